@@ -59,7 +59,7 @@ void Runtime::Frame(float realDelta)
     r.phase = 3;
     while (Time::TakePhysicsStep())
     {
-        World::ForEachUpdatable([](Behaviour& b) { b.OnPhysicsStep(); });
+        World::CallHook<&Behaviour::OnPhysicsStep>();
         RoutineScheduler::ResumePhysicsStep();
         const float step = Time::FixedDeltaTime();
         ForSystems([step](RuntimeSystem& s) { s.OnPhysicsStep(step); });
@@ -70,7 +70,7 @@ void Runtime::Frame(float realDelta)
     ForSystems([](RuntimeSystem& s) { s.OnSampleInput(); });
 
     r.phase = 5;
-    World::ForEachUpdatable([](Behaviour& b) { b.OnFrame(); });
+    World::CallHook<&Behaviour::OnFrame>();
 
     r.phase = 6;
     ForSystems([](RuntimeSystem& s) { s.OnBeforeRoutines(); });
@@ -83,7 +83,7 @@ void Runtime::Frame(float realDelta)
     ForSystems([delta, unscaled](RuntimeSystem& s) { s.OnAdvanceTweens(delta, unscaled); });
 
     r.phase = 8;
-    World::ForEachUpdatable([](Behaviour& b) { b.OnLateFrame(); });
+    World::CallHook<&Behaviour::OnLateFrame>();
 
     r.phase = 9;
     ForSystems([](RuntimeSystem& s) { s.OnDraw(); });

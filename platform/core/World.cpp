@@ -304,6 +304,14 @@ void World::ForEachBehaviour(const std::function<void(Behaviour&)>& call)
     CompactUpdatable();
 }
 
+std::vector<Behaviour*>& World::UpdatableList() { return W().updatable; }
+void World::BeginIteration() { ++W().iterating; }
+void World::EndIteration()
+{
+    --W().iterating;
+    CompactUpdatable();
+}
+
 int World::UpdatableCount()
 {
     int n = 0;

@@ -68,6 +68,25 @@ public:
     static void EnabledChanged(Component& component);
     static void RunStartPhase();
     static void ForEachUpdatable(void (*call)(Behaviour&));
+    // Calls a hook on every live, started behaviour; entries added meanwhile wait for the next pass.
+    template <void (Behaviour::*HOOK)()>
+    static void CallHook()
+    {
+        std::vector<Behaviour*>& list = UpdatableList();
+        BeginIteration();
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            if (Behaviour* b = list[i])
+            {
+                (b->*HOOK)();
+            }
+        }
+        EndIteration();
+    }
+    static std::vector<Behaviour*>& UpdatableList();
+    static void BeginIteration();
+    static void EndIteration();
     static void ForEachBehaviour(const std::function<void(Behaviour&)>& call);
     static int UpdatableCount();
     static void CompactUpdatable();
