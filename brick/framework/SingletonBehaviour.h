@@ -1,0 +1,43 @@
+#pragma once
+// A per-scene singleton: the first instance registers its OnInitialize with the scene base,
+// whose next initialisation pass calls it in ascending initialise order. It lives with its
+// scene; the next scene's first instance takes its place.
+
+#include "brick/framework/Scene.h"
+#include "brick/framework/SingletonComponent.h"
+
+namespace Qel::Generic
+{
+
+namespace Detail
+{
+void TraceResetSingleton(const Platform::Component& singleton);
+void TraceDestroyedSingleton(const Platform::Component& singleton);
+} // namespace Detail
+
+template <class T> class SingletonBehaviour : public SingletonComponent<T>
+{
+public:
+    // Designer value: the order within the scene's pass.
+    int m_initializeOrder{-1};
+
+    int InitializeOrder() const { return m_initializeOrder; }
+
+protected:
+    void OnAwakeSingleton() override
+    {
+        Scene::RegisterSingleton(m_initializeOrder, *this,
+                                 [self = Platform::Handle<SingletonBehaviour>(this)]
+                                 {
+                                     if (self)
+                                     {
+                                         self->OnInitialize();
+                                     }
+                                 });
+    }
+    virtual void OnInitialize() = 0;
+    void OnResetSingleton() override { Detail::TraceResetSingleton(*this); }
+    void OnDestroySingleton() override { Detail::TraceDestroyedSingleton(*this); }
+};
+
+} // namespace Qel::Generic

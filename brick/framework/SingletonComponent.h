@@ -1,0 +1,83 @@
+#pragma once
+// What both singleton component bases share: one live instance per type, kept as a handle so a
+// destroyed instance reads as absent. A later component of the same type is reported and left
+// alone: it stays in its scene but never becomes the instance.
+//
+// T names itself for the messages: static constexpr TYPE_FULL_NAME ("Qel.Sound.SoundManager").
+
+#include <string_view>
+#include <type_traits>
+
+#include "brick/framework/ResetHook.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace Qel::Generic
+{
+
+template <class T>
+concept NamedType = std::is_convertible_v<decltype(T::TYPE_FULL_NAME), std::string_view>;
+
+namespace Detail
+{
+void WarnInvalidInstance(std::string_view fullName);
+void ReportAlreadyAllocated(std::string_view fullName);
+} // namespace Detail
+
+template <class T> class SingletonComponent : public Platform::Behaviour
+{
+public:
+    // The live instance; nullptr, after a warning naming T, when none is alive.
+    static T* Instance()
+    {
+        static_assert(NamedType<T>, "a singleton type declares TYPE_FULL_NAME");
+        T* instance = s_instance.Get();
+        if (!instance)
+        {
+            Detail::WarnInvalidInstance(T::TYPE_FULL_NAME);
+        }
+        return instance;
+    }
+    // Silent.
+    static bool IsValidInstance() { return s_instance.IsAlive(); }
+    static void ResetSystem()
+    {
+        if (T* instance = s_instance.Get())
+        {
+            instance->Reset();
+        }
+    }
+
+    void Reset() { OnResetSingleton(); }
+    virtual bool IsValidStatus() const { return true; }
+
+protected:
+    SingletonComponent() = default;
+    SingletonComponent(const SingletonComponent& other) : Behaviour(other) {}
+
+    // Runs for the component that became the instance; overrides call the base first.
+    virtual void OnAwakeSingleton() = 0;
+    virtual void OnResetSingleton() {}
+    // Runs for every component of the type, duplicates included.
+    virtual void OnDestroySingleton() {}
+
+    void OnCreated() final
+    {
+        static_assert(NamedType<T>, "a singleton type declares TYPE_FULL_NAME");
+        if (s_instance)
+        {
+            Detail::ReportAlreadyAllocated(T::TYPE_FULL_NAME);
+            return;
+        }
+        Qel::Detail::RegisterResetOnce([] { s_instance.Reset(); });
+        s_instance = static_cast<T*>(this);
+        OnAwakeSingleton();
+    }
+    void OnDestroyed() final { OnDestroySingleton(); }
+
+private:
+    // Set by the first instance; never cleared, it reads empty once that instance is destroyed.
+    static inline Platform::Handle<T> s_instance;
+};
+
+} // namespace Qel::Generic
