@@ -1,0 +1,20 @@
+#pragma once
+// Gives a canvas scaler one of two designer reference resolutions by the screen's kind, when it
+// starts.
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/CanvasScaler.h"
+
+class CanvasScalerByDevice : public Platform::Behaviour
+{
+public:
+    // Designer values.
+    Platform::Handle<Platform::UI::CanvasScaler> canvasScaler;
+    Platform::Vector2 normalRes{};
+    Platform::Vector2 iphoneXRes{};
+
+protected:
+    void OnStarted() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Places its object at one of two designer positions by the screen's kind, when it starts.
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+class PositionByDevice : public Platform::Behaviour
+{
+public:
+    // Designer values; the local position when `isLocal`, else the world position.
+    bool isLocal{false};
+    Platform::Vector3 normalPosition{};
+    Platform::Vector3 iphoneXPosition{};
+
+protected:
+    void OnStarted() override;
+};

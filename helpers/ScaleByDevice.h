@@ -1,0 +1,16 @@
+#pragma once
+// Sets its object's local scale to one of two designer values by the screen's kind, when it starts.
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+class ScaleByDevice : public Platform::Behaviour
+{
+public:
+    // Designer values.
+    Platform::Vector3 normalScale{Platform::Vector3::One()};
+    Platform::Vector3 iphoneXScale{Platform::Vector3::One()};
+
+protected:
+    void OnStarted() override;
+};
