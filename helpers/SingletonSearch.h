@@ -22,22 +22,9 @@ concept NamedSingleton = requires
         } -> std::convertible_to<std::string_view>;
 };
 
-// The first component of type T on an object active in the hierarchy, active scene first.
-// Templates are never found; objects kept across loads are reached through their registration.
-template <class T> T* FindInLoadedScenes()
-{
-    for (const Platform::Scene& scene : Platform::SceneManager::LoadedScenes())
-    {
-        for (Platform::SceneObject* root : scene.GetRootObjects())
-        {
-            if (T* found = root->GetComponentInChildren<T>())
-            {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
+// The first component of type T on an object active in the hierarchy, active scene first, then the
+// objects kept across loads. Templates are never found.
+template <class T> T* FindInLoadedScenes() { return Platform::SceneObject::FindObjectOfType<T>(); }
 
 // The registered live instance, else the first one the search finds, which is registered.
 // `seeking` (when given) runs before the search, `notFound` when there is still none.

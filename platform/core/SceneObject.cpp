@@ -225,6 +225,16 @@ std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag)
     return result;
 }
 
+std::vector<SceneObject*> SceneObject::LoadedRoots()
+{
+    std::vector<SceneObject*> roots;
+    for (SceneRecord* scene : World::LoadedScenes())
+    {
+        roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    }
+    return roots;
+}
+
 void SceneObject::DontDestroyOnLoad(SceneObject* object)
 {
     if (!object || object->m_isTemplate)

@@ -44,6 +44,31 @@ public:
     static SceneObject* FindWithTag(std::string_view tag);
     static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     static void DontDestroyOnLoad(SceneObject* object);
+    // Root objects of every loaded scene, the active one first and the kept-across-loads ones last.
+    static std::vector<SceneObject*> LoadedRoots();
+    // The first component of type T in the loaded scenes (on active objects unless asked).
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false)
+    {
+        for (SceneObject* root : LoadedRoots())
+        {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+    {
+        std::vector<T*> out;
+        for (SceneObject* root : LoadedRoots())
+        {
+            root->GetComponentsInChildren<T>(out, includeInactive);
+        }
+        return out;
+    }
 
     const std::string& GetName() const override { return m_name; }
     void SetName(std::string_view name) { m_name = name; }

@@ -230,3 +230,22 @@ TEST_F(ObjectModel, ParentingIntoOwnChildIsRefused)
     EXPECT_EQ(a->GetTransform().Parent(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "child of itself"));
 }
+
+TEST_F(ObjectModel, FindObjectOfTypeReachesKeptObjectsAndSkipsTemplates)
+{
+    Resources::RegisterTemplate("T", [] {
+        SceneObject* root = SceneObject::Create("templ");
+        root->AddComponent<Linker>();
+        return root;
+    });
+    ASSERT_NE(Resources::LoadTemplate("T"), nullptr);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Linker>(), nullptr);
+    SceneObject* kept = SceneObject::Create("kept");
+    Linker* link = kept->AddComponent<Linker>();
+    SceneObject::DontDestroyOnLoad(kept);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Linker>(), link);
+    kept->SetActive(false);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Linker>(), nullptr);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Linker>(true), link);
+    EXPECT_EQ(SceneObject::FindObjectsOfType<Linker>(true).size(), 1u);
+}
