@@ -1,0 +1,47 @@
+#pragma once
+// Keeps at most one of its toggles on (exactly one unless switching off is allowed).
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace Platform::UI
+{
+
+class Toggle;
+
+class ToggleGroup final : public Behaviour
+{
+public:
+    ToggleGroup() = default;
+    // Settings only: the copy's toggles register themselves.
+    ToggleGroup(const ToggleGroup& other) : Behaviour(other), m_allowSwitchOff(other.m_allowSwitchOff) {}
+
+    bool AllowSwitchOff() const { return m_allowSwitchOff; }
+    void SetAllowSwitchOff(bool allow) { m_allowSwitchOff = allow; }
+
+    bool AnyTogglesOn() const;
+    std::vector<Toggle*> ActiveToggles() const;
+    Toggle* FirstActiveToggle() const;
+    void SetAllTogglesOff(bool notify = true);
+    // None on while that is not allowed: the first toggle goes on; more than one on: only the
+    // first stays on.
+    void EnsureValidState();
+
+    // Toggles register while they are enabled in the group.
+    void RegisterToggle(Toggle& toggle);
+    void UnregisterToggle(Toggle& toggle);
+    // Turns the group's other toggles off.
+    void NotifyToggleOn(Toggle& toggle, bool notify = true);
+
+    void OnStarted() override;
+
+private:
+    void Prune();
+
+    bool m_allowSwitchOff{false};
+    std::vector<Handle<Toggle>> m_toggles;
+};
+
+} // namespace Platform::UI
