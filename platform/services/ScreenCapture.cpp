@@ -1,0 +1,106 @@
+#include "platform/services/ScreenCapture.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Screen.h"
+#include "platform/services/ImageEncoder.h"
+
+namespace Platform
+{
+
+namespace
+{
+constexpr std::uint8_t OPAQUE = 255;
+
+std::function<bool(DecodedImage&)>& Source()
+{
+    static std::function<bool(DecodedImage&)> s_source;
+    static const bool s_hooked = []
+    {
+        Runtime::AddResetHook([] { s_source = nullptr; });
+        return true;
+    }();
+    (void)s_hooked;
+    return s_source;
+}
+
+bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+DecodedImage Blank(int width, int height)
+{
+    DecodedImage image{width, height, {}};
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    {
+        image.pixels[i] = OPAQUE;
+    }
+    return image;
+}
+} // namespace
+
+std::string ScreenCapture::PathOf(std::string_view fileName)
+{
+    return Application::UserDataFolder() + "/" + std::string(fileName);
+}
+
+bool ScreenCapture::CaptureToFile(std::string_view fileName)
+{
+    if (!IsPlainFileName(fileName))
+    {
+        Log::Warning("A screen capture needs a plain file name; refused: " + std::string(fileName));
+        return false;
+    }
+    DecodedImage picture;
+    if (Source())
+    {
+        if (!Source()(picture))
+        {
+            Log::Warning("The screen's pixels could not be read; no capture written.");
+            return false;
+        }
+    }
+    else
+    {
+        picture = Blank(Screen::Width(), Screen::Height());
+    }
+    const std::string png = EncodePng(picture);
+    if (png.empty())
+    {
+        Log::Warning("The screen capture could not be encoded.");
+        return false;
+    }
+    const std::string path = PathOf(fileName);
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+        if (!out)
+        {
+            Log::Warning("Cannot write the screen capture " + temp);
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        Log::Warning("Cannot write the screen capture " + path);
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ScreenCapture::SetPixelSource(std::function<bool(DecodedImage&)> source)
+{
+    Source() = std::move(source);
+}
+
+} // namespace Platform
