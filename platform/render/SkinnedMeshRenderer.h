@@ -1,0 +1,39 @@
+#pragma once
+// Draws its own mesh deformed by blend shapes. Weights run from 0 to 100 per blend shape index;
+// an index the mesh does not name still keeps its weight, so a stand-in mesh works.
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+
+namespace Platform
+{
+
+class SkinnedMeshRenderer : public Renderer
+{
+public:
+    static constexpr int MAX_BLEND_SHAPES = 64;
+
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+
+    const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+
+    // 0 for an index never set; indices outside 0..MAX_BLEND_SHAPES-1 are ignored (logged).
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+    Bounds GetBounds() const override;
+
+protected:
+    bool HasContent() const override { return m_mesh && !m_mesh->Triangles().empty(); }
+
+private:
+    std::shared_ptr<Mesh> m_mesh;
+    std::vector<float> m_weights;
+};
+
+} // namespace Platform
