@@ -1,0 +1,662 @@
+#include "platform/frontend/FrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/frontend/Painter.h"
+#include "platform/frontend/SdlAudio.h"
+#include "platform/frontend/Script.h"
+#include "platform/input/InputFeeder.h"
+#include "platform/input/Screen.h"
+#include "platform/services/AdSimulator.h"
+#include "platform/services/PhoneBridge.h"
+#include "platform/services/ScreenCapture.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform::FrontEnd
+{
+
+namespace
+{
+constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+constexpr int DEFAULT_FPS = 60;
+// A phone's portrait shape: the game screen is the largest 9:16 box that fits the window.
+constexpr float ASPECT = 9.0f / 16.0f;
+
+KeyCode MapKey(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+    {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9)
+    {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    }
+    switch (key)
+    {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    default:
+        return KeyCode::None;
+    }
+}
+
+KeyCode KeyByName(std::string_view name)
+{
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    {
+        return MapKey(SDLK_a + (name[0] - 'a'));
+    }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    {
+        return MapKey(SDLK_0 + (name[0] - '0'));
+    }
+    struct Named
+    {
+        std::string_view name;
+        SDL_Keycode key;
+    };
+    static constexpr Named NAMES[] = {{"escape", SDLK_ESCAPE}, {"back", SDLK_ESCAPE},   {"space", SDLK_SPACE},
+                                      {"return", SDLK_RETURN}, {"enter", SDLK_RETURN},  {"backspace", SDLK_BACKSPACE},
+                                      {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"up", SDLK_UP},
+                                      {"down", SDLK_DOWN},     {"tab", SDLK_TAB}};
+    for (const Named& n : NAMES)
+    {
+        if (n.name == name)
+        {
+            return MapKey(n.key);
+        }
+    }
+    return KeyCode::None;
+}
+
+// The centre of a named UI object's rectangle in window pixels (from the top-left of the game screen).
+bool CentreOfObject(const std::string& name, Vector2& out)
+{
+    SceneObject* object = SceneObject::Find(name);
+    if (!object)
+    {
+        return false;
+    }
+    auto* rect = object->GetComponent<UI::RectTransform>();
+    if (!rect)
+    {
+        return false;
+    }
+    const std::array<Vector3, 4> corners = rect->WorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    out = {centre.x, static_cast<float>(Screen::Height()) - centre.y};
+    return true;
+}
+
+struct Letterbox
+{
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
+};
+
+Letterbox FitPortrait(int windowWidth, int windowHeight)
+{
+    Letterbox box;
+    box.height = windowHeight;
+    box.width = static_cast<int>(static_cast<float>(windowHeight) * ASPECT + 0.5f);
+    if (box.width > windowWidth)
+    {
+        box.width = windowWidth;
+        box.height = static_cast<int>(static_cast<float>(windowWidth) / ASPECT + 0.5f);
+    }
+    box.x = (windowWidth - box.width) / 2;
+    box.y = (windowHeight - box.height) / 2;
+    return box;
+}
+
+class Session
+{
+public:
+    explicit Session(const Options& options) : m_options(options) {}
+
+    int RunHeadless(const std::function<void()>& start)
+    {
+        start();
+        LoadScript();
+        const float seconds = m_options.seconds < 0.0f ? 10.0f : m_options.seconds;
+        while (m_clock < seconds && !Runtime::QuitRequested())
+        {
+            RunScript(nullptr);
+            Runtime::Frame(HEADLESS_FRAME);
+            m_clock += HEADLESS_FRAME;
+        }
+        if (!m_options.screenshot.empty())
+        {
+            ScreenCapture::CaptureToFile(m_options.screenshot);
+        }
+        return EXIT_SUCCESS;
+    }
+
+    int RunWindow(const std::function<void()>& start)
+    {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        {
+            Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); running headless.");
+            return RunHeadless(start);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        {
+            Log::Warning(std::string("No audio: ") + SDL_GetError());
+        }
+        TTF_Init();
+        SDL_Window* window = SDL_CreateWindow("Game Hub", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              m_options.windowWidth, m_options.windowHeight,
+                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window)
+        {
+            Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); running headless.");
+            TTF_Quit();
+            SDL_Quit();
+            return RunHeadless(start);
+        }
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer)
+        {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer)
+        {
+            Log::Error(std::string("No renderer: ") + SDL_GetError());
+            SDL_DestroyWindow(window);
+            TTF_Quit();
+            SDL_Quit();
+            return EXIT_FAILURE;
+        }
+        m_renderer = renderer;
+        SdlAudio audio;
+        if (SDL_WasInit(SDL_INIT_AUDIO) && audio.Open())
+        {
+            AudioBackend::Install(&audio);
+        }
+        {
+            Painter painter(renderer);
+            m_painter = &painter;
+            DrawSystem drawSystem(*this);
+            Runtime::AddSystem(&drawSystem);
+            ScreenCapture::SetPixelSource([this](DecodedImage& image) { return ReadPixels(image); });
+            PhoneBridge::SetMoveTaskToBackHandler([window] { SDL_MinimizeWindow(window); });
+            InputFeeder::SetMouseAsTouch(true);
+            UpdateScreen(window);
+            start();
+            LoadScript();
+
+            Uint64 last = SDL_GetPerformanceCounter();
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            bool running = true;
+            while (running && !Runtime::QuitRequested())
+            {
+                running = PumpEvents(window);
+                const Uint64 now = SDL_GetPerformanceCounter();
+                float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+                last = now;
+                delta = std::min(delta, 0.25f);
+                RunScript(window);
+                Runtime::Frame(delta);
+                SDL_RenderPresent(renderer);
+                m_clock += delta;
+                if (m_options.seconds >= 0.0f && m_clock >= m_options.seconds)
+                {
+                    break;
+                }
+                const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DEFAULT_FPS;
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+                const double wait = 1.0 / fps - spent;
+                if (wait > 0.0)
+                {
+                    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+                }
+            }
+            if (!m_options.screenshot.empty())
+            {
+                m_painter->DrawFrame();
+                ScreenCapture::CaptureToFile(m_options.screenshot);
+            }
+            Runtime::SendApplicationQuit();
+            Runtime::RemoveSystem(&drawSystem);
+            ScreenCapture::SetPixelSource(nullptr);
+            PhoneBridge::SetMoveTaskToBackHandler(nullptr);
+            m_painter = nullptr;
+        }
+        AudioBackend::Install(nullptr);
+        audio.Close();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_Quit();
+        return EXIT_SUCCESS;
+    }
+
+private:
+    // Draws in the frame's drawing phase, so end-of-frame routines (screen captures) see the frame.
+    class DrawSystem final : public RuntimeSystem
+    {
+    public:
+        explicit DrawSystem(Session& session) : m_session(session) {}
+        void OnDraw() override
+        {
+            if (m_session.m_painter)
+            {
+                SDL_RenderSetViewport(m_session.m_renderer, &m_session.m_viewport);
+                m_session.m_painter->DrawFrame();
+            }
+        }
+
+    private:
+        Session& m_session;
+    };
+
+    void LoadScript()
+    {
+        if (!m_options.script.empty())
+        {
+            FrontEnd::LoadScript(m_options.script, m_script);
+        }
+    }
+
+    void UpdateScreen(SDL_Window* window)
+    {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        const Letterbox box = FitPortrait(w, h);
+        m_viewport = SDL_Rect{box.x, box.y, box.width, box.height};
+        int windowW = 0;
+        int windowH = 0;
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        m_pixelScale = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.0f;
+        Screen::SetResolution(std::max(1, box.width), std::max(1, box.height));
+    }
+
+    // Window coordinates (logical) to game-screen pixels from the bottom-left.
+    Vector2 ToScreen(int x, int y) const
+    {
+        const float px = static_cast<float>(x) * m_pixelScale - static_cast<float>(m_viewport.x);
+        const float py = static_cast<float>(y) * m_pixelScale - static_cast<float>(m_viewport.y);
+        return {px, static_cast<float>(m_viewport.h) - py};
+    }
+
+    bool AdPanelTap(Vector2 screen)
+    {
+        if (!AdSimulator::OnScreen())
+        {
+            return false;
+        }
+        // The close box sits in the top-right corner (see the painter).
+        const float unit = static_cast<float>(std::max(8, Screen::Height() / 40));
+        const float size = unit * 3.0f;
+        const float fromRight = static_cast<float>(Screen::Width()) - screen.x;
+        const float fromTop = static_cast<float>(Screen::Height()) - screen.y;
+        if (fromRight <= size * 1.4f && fromTop <= size * 1.4f)
+        {
+            AdSimulator::CloseOnScreen();
+        }
+        return true;
+    }
+
+    bool PumpEvents(SDL_Window* window)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            switch (event.type)
+            {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                {
+                    UpdateScreen(window);
+                }
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                         event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                {
+                    Runtime::SendApplicationPause(true);
+                }
+                else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                {
+                    Runtime::SendApplicationPause(false);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            {
+                const Vector2 p = ToScreen(event.button.x, event.button.y);
+                if (event.button.button == SDL_BUTTON_LEFT && AdPanelTap(p))
+                {
+                    break;
+                }
+                if (event.button.button == SDL_BUTTON_LEFT)
+                {
+                    m_mouseHeld = true;
+                }
+                InputFeeder::MouseButtonDown(event.button.button == SDL_BUTTON_LEFT    ? 0
+                                             : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                                        : 2,
+                                             p);
+                break;
+            }
+            case SDL_MOUSEBUTTONUP:
+            {
+                const Vector2 p = ToScreen(event.button.x, event.button.y);
+                if (event.button.button == SDL_BUTTON_LEFT)
+                {
+                    if (!m_mouseHeld)
+                    {
+                        break;
+                    }
+                    m_mouseHeld = false;
+                }
+                InputFeeder::MouseButtonUp(event.button.button == SDL_BUTTON_LEFT    ? 0
+                                           : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                                      : 2,
+                                           p);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                InputFeeder::MouseMove(ToScreen(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                InputFeeder::Scroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0)
+                {
+                    if (const KeyCode key = MapKey(event.key.keysym.sym); key != KeyCode::None)
+                    {
+                        InputFeeder::KeyDown(key);
+                    }
+                }
+                break;
+            case SDL_KEYUP:
+                if (const KeyCode key = MapKey(event.key.keysym.sym); key != KeyCode::None)
+                {
+                    InputFeeder::KeyUp(key);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                InputFeeder::Text(event.text.text);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    // Script taps go through the window's own event queue, so they take the same path as the mouse.
+    void PushMouse(SDL_Window* window, Uint32 type, float x, float y)
+    {
+        SDL_Event event{};
+        const int wx = static_cast<int>((x + static_cast<float>(m_viewport.x)) / m_pixelScale);
+        const int wy = static_cast<int>((y + static_cast<float>(m_viewport.y)) / m_pixelScale);
+        if (type == SDL_MOUSEMOTION)
+        {
+            event.type = SDL_MOUSEMOTION;
+            event.motion.windowID = SDL_GetWindowID(window);
+            event.motion.x = wx;
+            event.motion.y = wy;
+        }
+        else
+        {
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(window);
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = wx;
+            event.button.y = wy;
+        }
+        SDL_PushEvent(&event);
+    }
+
+    void Pointer(SDL_Window* window, const std::string& verb, float x, float y)
+    {
+        if (window)
+        {
+            if (verb == "down" || verb == "tap")
+            {
+                PushMouse(window, SDL_MOUSEMOTION, x, y);
+                PushMouse(window, SDL_MOUSEBUTTONDOWN, x, y);
+            }
+            if (verb == "move")
+            {
+                PushMouse(window, SDL_MOUSEMOTION, x, y);
+            }
+            if (verb == "up")
+            {
+                PushMouse(window, SDL_MOUSEBUTTONUP, x, y);
+            }
+            if (verb == "tap")
+            {
+                m_pendingUp.push_back({x, y});
+            }
+            return;
+        }
+        const Vector2 p{x, static_cast<float>(Screen::Height()) - y};
+        if (verb == "tap")
+        {
+            InputFeeder::Tap(0, p);
+        }
+        else if (verb == "down")
+        {
+            InputFeeder::PointerDown(0, p);
+        }
+        else if (verb == "move")
+        {
+            InputFeeder::PointerMove(0, p);
+        }
+        else if (verb == "up")
+        {
+            InputFeeder::PointerUp(0, p);
+        }
+    }
+
+    void RunScript(SDL_Window* window)
+    {
+        // A tap's release goes one frame after its press.
+        for (const Vector2& up : m_pendingUp)
+        {
+            PushMouse(window, SDL_MOUSEBUTTONUP, up.x, up.y);
+        }
+        m_pendingUp.clear();
+        while (m_next < m_script.size() && m_script[m_next].time <= m_clock)
+        {
+            const ScriptAction& a = m_script[m_next++];
+            if (a.verb == "tap" || a.verb == "down" || a.verb == "move" || a.verb == "up")
+            {
+                Pointer(window, a.verb, a.x, a.y);
+            }
+            else if (a.verb == "click")
+            {
+                Vector2 centre;
+                if (CentreOfObject(a.argument, centre))
+                {
+                    std::printf("click: %s at %.0f %.0f\n", a.argument.c_str(), centre.x, centre.y);
+                    std::fflush(stdout);
+                    Pointer(window, "tap", centre.x, centre.y);
+                }
+                else
+                {
+                    Log::Warning("Script: no UI object named " + a.argument);
+                }
+            }
+            else if (a.verb == "key")
+            {
+                if (const KeyCode key = KeyByName(a.argument); key != KeyCode::None)
+                {
+                    InputFeeder::KeyPress(key);
+                }
+            }
+            else if (a.verb == "screenshot")
+            {
+                if (m_painter)
+                {
+                    SDL_RenderSetViewport(m_renderer, &m_viewport);
+                    m_painter->DrawFrame();
+                }
+                ScreenCapture::CaptureToFile(a.argument);
+            }
+            else if (a.verb == "quit")
+            {
+                Runtime::RequestQuit();
+            }
+        }
+    }
+
+    bool ReadPixels(DecodedImage& image)
+    {
+        if (!m_renderer)
+        {
+            return false;
+        }
+        image.width = m_viewport.w;
+        image.height = m_viewport.h;
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+        SDL_Rect area{0, 0, m_viewport.w, m_viewport.h};
+        SDL_RenderSetViewport(m_renderer, &m_viewport);
+        return SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(),
+                                    image.width * 4) == 0;
+    }
+
+    Options m_options;
+    SDL_Renderer* m_renderer{nullptr};
+    Painter* m_painter{nullptr};
+    SDL_Rect m_viewport{0, 0, 1, 1};
+    float m_pixelScale{1.0f};
+    float m_clock{0.0f};
+    bool m_mouseHeld{false};
+    std::vector<ScriptAction> m_script;
+    std::size_t m_next{0};
+    std::vector<Vector2> m_pendingUp;
+};
+} // namespace
+
+const char* Usage()
+{
+    return "usage: hub [--headless] [--scene NAME] [--seconds N] [--screenshot FILE] [--script FILE]\n"
+           "           [--size WIDTHxHEIGHT]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+            {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless")
+        {
+            options.headless = true;
+        }
+        else if (arg == "--scene")
+        {
+            if (!value(options.scene))
+            {
+                return false;
+            }
+        }
+        else if (arg == "--seconds")
+        {
+            if (!value(text))
+            {
+                return false;
+            }
+            char* end = nullptr;
+            options.seconds = std::strtof(text.c_str(), &end);
+            if (!end || *end != '\0')
+            {
+                error = "--seconds needs a number";
+                return false;
+            }
+        }
+        else if (arg == "--screenshot")
+        {
+            if (!value(options.screenshot))
+            {
+                return false;
+            }
+        }
+        else if (arg == "--script")
+        {
+            if (!value(options.script))
+            {
+                return false;
+            }
+        }
+        else if (arg == "--size")
+        {
+            if (!value(text) || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
+                options.windowWidth < 90 || options.windowHeight < 160)
+            {
+                error = "--size needs WIDTHxHEIGHT (at least 90x160)";
+                return false;
+            }
+        }
+        else
+        {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(const Options& options, const std::function<void()>& start)
+{
+    Session session(options);
+    if (options.headless)
+    {
+        return session.RunHeadless(start);
+    }
+    return session.RunWindow(start);
+}
+
+} // namespace Platform::FrontEnd
