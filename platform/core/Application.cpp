@@ -16,6 +16,8 @@ constexpr const char* DEFAULT_IDENTIFIER = "com.gamehub.casual";
 constexpr const char* DEFAULT_COMPANY = "GameHub";
 constexpr const char* DEFAULT_PRODUCT = "Game Hub";
 constexpr const char* DATA_FOLDER_NAME = "game-hub";
+constexpr const char* SYSTEM_LANGUAGE_KEY = "app.system_language";
+constexpr const char* DEFAULT_SYSTEM_LANGUAGE = "English";
 
 struct AppState
 {
@@ -98,6 +100,11 @@ void Application::SetUserDataFolder(std::string folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     A().userDataFolder = std::move(folder);
+}
+
+std::string Application::SystemLanguage()
+{
+    return Settings::GetString(SYSTEM_LANGUAGE_KEY, DEFAULT_SYSTEM_LANGUAGE);
 }
 
 NetworkReachability Application::InternetReachability()

@@ -39,6 +39,10 @@ public:
     static const std::string& UserDataFolder();
     static void SetUserDataFolder(std::string folder);
 
+    // The device's language by its English name ("English", "French"...): the setting
+    // "app.system_language", English when unset.
+    static std::string SystemLanguage();
+
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
