@@ -1,0 +1,8 @@
+#include "shell/DontDestroyOnload.h"
+
+#include "platform/core/SceneObject.h"
+
+void DontDestroyOnload::OnCreated()
+{
+    Platform::SceneObject::DontDestroyOnLoad(&GetSceneObject());
+}
