@@ -94,6 +94,30 @@ std::string_view XmlElement::Text() const
     return m_node ? Node(m_node).text().get() : std::string_view();
 }
 
+std::string XmlElement::InnerText() const
+{
+    std::string text;
+    if (!m_node)
+    {
+        return text;
+    }
+    struct Collect : pugi::xml_tree_walker
+    {
+        std::string* out;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            {
+                *out += node.value();
+            }
+            return true;
+        }
+    } collect;
+    collect.out = &text;
+    Node(m_node).traverse(collect);
+    return text;
+}
+
 XmlElement XmlElement::Child(std::string_view name) const
 {
     return m_node ? XmlElement(NextElement(Node(m_node).first_child(), name, false).internal_object())

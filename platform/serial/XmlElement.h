@@ -2,6 +2,7 @@
 // A read-only view of one element of an XmlDocument; valid while the document lives. A view of a
 // missing element is empty: every query on it gives nothing.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // The text of the element's first text or CDATA child.
     std::string_view Text() const;
+    // Every text and CDATA piece inside the element, nested elements included, in document order.
+    std::string InnerText() const;
 
     // The first child element, by name or any.
     XmlElement Child(std::string_view name) const;

@@ -99,22 +99,6 @@ std::vector<std::string> ListResources(const fs::path& folder, const std::string
     return found;
 }
 
-// The text of the element and of its descendants, in document order of the elements.
-std::string InnerText(const XmlElement& element)
-{
-    std::string text;
-    std::vector<XmlElement> pending{element};
-    while (!pending.empty())
-    {
-        const XmlElement current = pending.back();
-        pending.pop_back();
-        text += current.Text();
-        const std::vector<XmlElement> children = current.Children();
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
-    return text;
-}
-
 bool IsContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -173,7 +157,7 @@ void Localisation::LocalisedLanguage::LoadResource(std::string_view name, const 
         pending.pop_back();
         if (element.Name() == STRING_ELEMENT && element.HasAttribute(ID_ATTRIBUTE))
         {
-            std::string translation = InnerText(element);
+            std::string translation = element.InnerText();
             const std::string_view id = element.Attribute(ID_ATTRIBUTE);
             const auto [it, added] = stringById.try_emplace(std::string(id), translation);
             if (!added)
