@@ -1,0 +1,22 @@
+#pragma once
+// Aim stage: turns the camera to the look-at target, damped.
+
+#include "platform/camera/CameraStage.h"
+
+namespace Platform
+{
+
+class CameraLookAt final : public CameraStage
+{
+public:
+    // Added to the target's position (world units).
+    Vector3 trackedOffset{};
+    // Seconds; 0 turns at once.
+    float damping{0.5f};
+    Vector3 worldUp{0.0f, 1.0f, 0.0f};
+
+    CameraStageKind Kind() const override { return CameraStageKind::Aim; }
+    void Mutate(const VirtualCamera& camera, CameraPose& pose, float deltaTime) override;
+};
+
+} // namespace Platform
