@@ -12,6 +12,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceSettings.h"
+#include "shell/AdsAll.h"
 #include "shell/LoadingBackMM.h"
 #include "shell/MyAds.h"
 #include "shell/ShellStatics.h"
@@ -230,6 +231,10 @@ Routine MainAll::BackMMDelay()
     if (MyAds* ads = MyAds::GetInstance())
     {
         ads->HideAll();
+    }
+    if (AdsAll* ads = AdsAll::Instance.Get())
+    {
+        ads->RequestVideo();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "shell/AdsAll.h"
+#include "shell/AdsNetworkAdapter.h"
 #include "shell/DontDestroyOnload.h"
 #include "shell/InterMyAds.h"
 #include "shell/Logo.h"
@@ -46,6 +47,7 @@ void BuildAdsObject()
 {
     SceneObject* object = SceneObject::Create(AdsAll::TYPE_NAME);
     object->AddComponent<AdsAll>();
+    object->AddComponent<AdsNetworkAdapter>();
     object->AddComponent<DontDestroyOnload>();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The brick game's main scene controller. The shell reaches it to grant the reward of a rewarded
+// video watched while the brick game runs.
+
+#include <functional>
+
+#include "brick/framework/Scene.h"
+#include "platform/core/Object.h"
+
+namespace Talvor
+{
+
+class MainScene : public Qel::Scene
+{
+public:
+    static constexpr const char* TYPE_NAME = "MainScene";
+
+    // The controller, set when it is created.
+    static inline Platform::Handle<MainScene> Instance;
+
+    void OnCreated() override;
+
+    // Grants the configured rewarded-video reward and returns true. `resultCallback` is kept for
+    // the callers' signature and never invoked.
+    bool ShowCommonRewardAdvertising(const std::function<void(bool)>& resultCallback);
+
+    // Rewards granted since the scene started.
+    int CommonRewardsGranted() const { return m_commonRewardsGranted; }
+
+private:
+    int m_commonRewardsGranted{0};
+};
+
+} // namespace Talvor
