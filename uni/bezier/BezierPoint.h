@@ -1,0 +1,25 @@
+#pragma once
+// One point of a BezierCurve, on its own object. The left handle shapes the segment arriving at
+// the point, the right handle the segment leaving it; a missing handle lies on the point.
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "uni/bezier/BezierTangentPoint.h"
+
+namespace UniUtilities
+{
+
+class BezierPoint : public Platform::Component
+{
+public:
+    struct GizmoParameters
+    {
+        Platform::Color pointColor{Platform::Color::Cyan()};
+    };
+
+    Platform::Handle<BezierTangentPoint> leftTangent;
+    Platform::Handle<BezierTangentPoint> rightTangent;
+    GizmoParameters gizmo;
+};
+
+} // namespace UniUtilities
