@@ -1,0 +1,28 @@
+#pragma once
+// The silent form of the framework's singletons: a second instance removes its own object without
+// a word. The instance is cleared by the test reset.
+
+#include "platform/core/Object.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+
+namespace Uni
+{
+
+// Makes `self` the instance when there is none; otherwise destroys self's object and returns false.
+// `instance` is a static.
+template <class T> bool ClaimSingletonSilently(Platform::Handle<T>& instance, T& self)
+{
+    static const bool s_resetRegistered =
+        (Platform::Runtime::AddResetHook([&instance] { instance.Reset(); }), true);
+    (void)s_resetRegistered;
+    if (instance && instance.Get() != &self)
+    {
+        Platform::Object::Destroy(&self.GetSceneObject());
+        return false;
+    }
+    instance = &self;
+    return true;
+}
+
+} // namespace Uni

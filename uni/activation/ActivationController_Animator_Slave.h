@@ -1,0 +1,35 @@
+#pragma once
+// Follows a master controller: shown at once when activated; when deactivated while the master is
+// still opening, it stays until the master's activation end and then takes its own state.
+
+#include "platform/core/Event.h"
+#include "uni/activation/ActivationControllerBase.h"
+
+namespace UniActivation
+{
+
+class ActivationController_Animator_Slave : public ActivationControllerBase
+{
+public:
+    Platform::Handle<ActivationControllerBase> master;
+
+    ActivationController_Animator_Slave() = default;
+    ActivationController_Animator_Slave(const ActivationController_Animator_Slave& other)
+        : ActivationControllerBase(other), master(other.master)
+    {
+    }
+
+    // Listens to the master; the initial state is not applied.
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+protected:
+    void OnActiveChange() override;
+
+private:
+    void OnMasterActivationEnd();
+
+    Platform::ListenerId m_masterListener{0};
+};
+
+} // namespace UniActivation
