@@ -4,32 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -93,6 +75,21 @@ void Setup()
     Runtime::ResetForTests();
 }
 
+// Steady frames after a short warm-up, with the heap allocations they make.
+void MeasureFrames(benchmark::State& state)
+{
+    Runner::Step(3, FRAME);
+    long allocations = 0;
+    for (auto _ : state)
+    {
+        const long before = Testing::AllocationCount();
+        Runtime::Frame(FRAME);
+        allocations += Testing::AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    Runtime::ResetForTests();
+}
+
 void BM_BareVirtualLoop(benchmark::State& state)
 {
     std::vector<std::unique_ptr<BareBase>> objects;
@@ -126,16 +123,7 @@ void BM_FrameWithBehaviours(benchmark::State& state)
     {
         SceneObject::Create("spinner")->AddComponent<Spinner>();
     }
-    Runner::Step(3, FRAME);
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = g_allocations.load();
-        Runtime::Frame(FRAME);
-        allocations += g_allocations.load() - before;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    Runtime::ResetForTests();
+    MeasureFrames(state);
 }
 BENCHMARK(BM_FrameWithBehaviours);
 
@@ -147,16 +135,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state)
         Sleeper* s = SceneObject::Create("sleeper")->AddComponent<Sleeper>();
         s->StartRoutine(s->Wait());
     }
-    Runner::Step(3, FRAME);
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = g_allocations.load();
-        Runtime::Frame(FRAME);
-        allocations += g_allocations.load() - before;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    Runtime::ResetForTests();
+    MeasureFrames(state);
 }
 BENCHMARK(BM_FrameWithWaitingRoutines);
 
@@ -168,16 +147,7 @@ void BM_FrameResumingRoutines(benchmark::State& state)
         Waker* w = SceneObject::Create("waker")->AddComponent<Waker>();
         w->StartRoutine(w->Tick());
     }
-    Runner::Step(3, FRAME);
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = g_allocations.load();
-        Runtime::Frame(FRAME);
-        allocations += g_allocations.load() - before;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    Runtime::ResetForTests();
+    MeasureFrames(state);
 }
 BENCHMARK(BM_FrameResumingRoutines);
 } // namespace

@@ -8,12 +8,10 @@
 
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -25,29 +23,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -237,9 +213,9 @@ void BM_HundredBallsComponents(benchmark::State& state)
     long allocations = 0;
     for (auto _ : state)
     {
-        const long before = g_allocations.load();
+        const long before = Testing::AllocationCount();
         Physics2D::Simulate(STEP);
-        allocations += g_allocations.load() - before;
+        allocations += Testing::AllocationCount() - before;
     }
     state.counters["allocs/step"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

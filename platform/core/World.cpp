@@ -272,36 +272,19 @@ void World::RemoveUpdatable(Component& c)
     ++w.updatableHoles;
 }
 
-void World::ForEachUpdatable(void (*call)(Behaviour&))
-{
-    WorldState& w = W();
-    ++w.iterating;
-    const std::size_t count = w.updatable.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        if (Behaviour* b = w.updatable[i])
-        {
-            call(*b);
-        }
-    }
-    --w.iterating;
-    CompactUpdatable();
-}
-
 void World::ForEachBehaviour(const std::function<void(Behaviour&)>& call)
 {
-    WorldState& w = W();
-    ++w.iterating;
-    const std::size_t count = w.updatable.size();
+    std::vector<Behaviour*>& list = UpdatableList();
+    BeginIteration();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (Behaviour* b = w.updatable[i])
+        if (Behaviour* b = list[i])
         {
             call(*b);
         }
     }
-    --w.iterating;
-    CompactUpdatable();
+    EndIteration();
 }
 
 std::vector<Behaviour*>& World::UpdatableList() { return W().updatable; }

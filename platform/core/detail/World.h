@@ -67,7 +67,6 @@ public:
     static void ActivationChanged(SceneObject& root);
     static void EnabledChanged(Component& component);
     static void RunStartPhase();
-    static void ForEachUpdatable(void (*call)(Behaviour&));
     // Calls a hook on every live, started behaviour; entries added meanwhile wait for the next pass.
     template <void (Behaviour::*HOOK)()>
     static void CallHook()

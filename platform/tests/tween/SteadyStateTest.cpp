@@ -1,43 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Motion.h"
+#include "platform/testing/AllocationCounter.h"
 #include "platform/tween/Tweens.h"
-
-// Counts heap allocations while a test asks for it.
-namespace
-{
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed))
-    {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using namespace Platform;
 
@@ -53,15 +23,12 @@ TEST(TweenSteadyStateTest, RunningTweensAllocateNothingPerFrame)
         Motion::MoveLocalY(*o, 2.0f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetOnUpdate([](float) {});
     }
     Runner::Step(10);
-    g_allocations = 0;
-    g_counting = true;
+    const long before = Testing::AllocationCount();
     Runner::Step(120);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0);
 
     // The counter itself works: making a tween with a callback does allocate.
-    g_counting = true;
+    const long beforeCall = Testing::AllocationCount();
     Tweens::DelayedCall(1.0f, [big = std::array<int, 16>{}] { (void)big; });
-    g_counting = false;
-    EXPECT_GT(g_allocations.load(), 0);
+    EXPECT_GT(Testing::AllocationCount() - beforeCall, 0);
 }
