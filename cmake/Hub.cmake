@@ -5,6 +5,9 @@ get_filename_component(HUB_ROOT ${HUB_ROOT} ABSOLUTE)
 
 add_library(hub_options INTERFACE)
 target_compile_options(hub_options INTERFACE -Wall -Wextra)
+# g++ 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known false
+# positive of that release); everything else stays an error.
+target_compile_options(hub_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(HUB_WERROR)
     target_compile_options(hub_options INTERFACE -Werror)
 endif()
