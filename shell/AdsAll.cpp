@@ -117,7 +117,7 @@ bool AdsAll::ShowOwnPromotionIfAvailable()
         return false;
     }
     promotion->ShowInterstitial();
-    Analytics::LogEvent(INTERSTITIAL_EVENT, INTERSTITIAL_PARAMETER, OWN_PROMOTION_VALUE);
+    Analytics::LogEvent(INTERSTITIAL_EVENT, INTERSTITIAL_PARAMETER, InterMyAds::TYPE_NAME);
     return true;
 }
 

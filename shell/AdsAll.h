@@ -25,7 +25,6 @@ public:
 
     static constexpr const char* INTERSTITIAL_EVENT = "Internstital";
     static constexpr const char* INTERSTITIAL_PARAMETER = "ShowInterstitial";
-    static constexpr const char* OWN_PROMOTION_VALUE = "InterMyAds";
     static constexpr const char* NOTHING_ONLINE_VALUE = "Noads_HasWify";
     static constexpr const char* NOTHING_OFFLINE_VALUE = "Noads_NoWify";
     static constexpr const char* VIDEO_EVENT = "VideoRW";

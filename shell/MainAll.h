@@ -34,7 +34,6 @@ struct LaunchEntry
 {
     int index;
     void (MainAll::*launcher)();
-    const char* launcherName;
     const char* scene;
     // Parameter of the "Game" analytics event; nullptr when the launch reports nothing.
     const char* analyticsParameter;

@@ -61,12 +61,12 @@ void ShellScenes::BuildGameStandIn(const char* scene, bool builtElsewhere)
     SceneObject* canvas = ShellUi::MakeCanvas("GameCanvas", 0);
     Transform& t = canvas->GetTransform();
     Image* card =
-        ShellUi::MakePanel("Card", t, {0.0f, 260.0f}, {960.0f, 760.0f}, ShellUi::Darker(color, 0.7f));
+        ShellUi::MakePanel("Card", t, {0.0f, 330.0f}, {960.0f, 700.0f}, ShellUi::Darker(color, 0.7f));
     Transform& c = card->GetTransform();
-    ShellUi::MakeLabel("Title", c, entry ? entry->title : scene, 100, ShellUi::WHITE, {0.0f, 230.0f},
+    ShellUi::MakeLabel("Title", c, entry ? entry->title : scene, 100, ShellUi::WHITE, {0.0f, 220.0f},
                        {920.0f, 180.0f});
     ShellUi::MakeLabel("Message", c, builtElsewhere ? NOT_IN_BUILD_TEXT : NO_GAMEPLAY_TEXT,
-                       ShellUi::BODY_SIZE, ShellUi::WHITE, {0.0f, 20.0f}, {880.0f, 180.0f});
+                       ShellUi::BODY_SIZE, ShellUi::WHITE, {0.0f, 10.0f}, {880.0f, 180.0f});
     ShellUi::MakeLabel("Info", c, Format(GAME_INFO_PATTERN, {index + 1, scene}), ShellUi::SMALL_SIZE,
                        ShellUi::WHITE, {0.0f, -220.0f}, {880.0f, 70.0f});
     BuildHomeButton(t, *owner, ShellUi::HOME_BLUE);

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "shell/LoadingBackMM.h"
 #include "shell/MainAll.h"
+#include "shell/MoreGame.h"
+#include "shell/RemoveAdsByInstallGame.h"
 #include "shell/scenes/GamePalette.h"
 #include "shell/scenes/ShellUi.h"
 
@@ -24,13 +26,18 @@ constexpr const char* SOCIAL_LABEL = "FOLLOW US";
 constexpr const char* HUB_BUTTON_PATTERN = "Game{0:00}";
 constexpr const char* RETURN_TITLE = "Back to the hub";
 
+constexpr const char* MORE_GAMES_LABEL = "MORE GAMES";
+constexpr const char* NO_ADS_LABEL = "NO ADS";
+constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
+constexpr Color MORE_TEAL{0.10f, 0.55f, 0.55f, 1.0f};
+constexpr Color NO_ADS_RED{0.80f, 0.22f, 0.22f, 1.0f};
 constexpr Color HUB_BACKGROUND{0.09f, 0.11f, 0.19f, 1.0f};
 constexpr Color RETURN_BACKGROUND{0.12f, 0.20f, 0.28f, 1.0f};
 
 constexpr int COLUMNS = 3;
 constexpr Vector2 HUB_BUTTON_SIZE{320.0f, 200.0f};
 constexpr float COLUMN_STEP = 345.0f;
-constexpr float ROW_STEP = 225.0f;
+constexpr float ROW_STEP = 215.0f;
 constexpr float FIRST_ROW_Y = 520.0f;
 } // namespace
 
@@ -45,9 +52,19 @@ void ShellScenes::BuildMainMenu()
     MainAll* hub = SceneObject::Create("MainAll")->AddComponent<MainAll>();
     SceneObject* canvas = ShellUi::MakeCanvas("HubCanvas", 0);
     Transform& t = canvas->GetTransform();
-    ShellUi::MakeLabel("Title", t, HUB_TITLE, 110, ShellUi::WHITE, {0.0f, 800.0f}, {1000.0f, 160.0f});
-    ShellUi::MakeLabel("Subtitle", t, HUB_SUBTITLE, ShellUi::BODY_SIZE, ShellUi::WHITE, {0.0f, 690.0f},
+    ShellUi::MakeLabel("Title", t, HUB_TITLE, 110, ShellUi::WHITE, {0.0f, 770.0f}, {1000.0f, 150.0f});
+    ShellUi::MakeLabel("Subtitle", t, HUB_SUBTITLE, ShellUi::BODY_SIZE, ShellUi::WHITE, {0.0f, 655.0f},
                        {1000.0f, 70.0f});
+    ShellUi::MakeButton(MORE_GAMES_BUTTON, t, MORE_GAMES_LABEL, {-24.0f, -24.0f}, {300.0f, 96.0f}, MORE_TEAL,
+                        ShellUi::WHITE, ShellUi::SMALL_SIZE, ShellUi::TOP_RIGHT)
+        ->onClick.AddPersistent(canvas->AddComponent<MoreGame>(), &MoreGame::RemoveAds);
+    // The remove-ads offer lives with the kept services; the hub only opens it.
+    if (RemoveAdsByInstallGame* offer = RemoveAdsByInstallGame::_current.Get())
+    {
+        ShellUi::MakeButton(NO_ADS_BUTTON, t, NO_ADS_LABEL, {24.0f, -24.0f}, {260.0f, 96.0f}, NO_ADS_RED,
+                            ShellUi::WHITE, ShellUi::SMALL_SIZE, TOP_LEFT)
+            ->onClick.AddPersistent(offer, &RemoveAdsByInstallGame::Show);
+    }
     for (const LaunchEntry& entry : MainAll::LaunchTable())
     {
         const int column = entry.index % COLUMNS;
@@ -58,10 +75,10 @@ void ShellScenes::BuildMainMenu()
                                              HUB_BUTTON_SIZE, GamePalette::ColorOf(entry.index));
         button->onClick.AddPersistent(hub, entry.launcher);
     }
-    ShellUi::MakeButton(RATE_BUTTON, t, RATE_LABEL, {-260.0f, -770.0f}, {420.0f, 130.0f}, ShellUi::RATE_GOLD,
+    ShellUi::MakeButton(RATE_BUTTON, t, RATE_LABEL, {-260.0f, -790.0f}, {420.0f, 130.0f}, ShellUi::RATE_GOLD,
                         ShellUi::INK)
         ->onClick.AddPersistent(hub, &MainAll::Rating);
-    ShellUi::MakeButton(SOCIAL_BUTTON, t, SOCIAL_LABEL, {260.0f, -770.0f}, {420.0f, 130.0f},
+    ShellUi::MakeButton(SOCIAL_BUTTON, t, SOCIAL_LABEL, {260.0f, -790.0f}, {420.0f, 130.0f},
                         ShellUi::SOCIAL_PINK)
         ->onClick.AddPersistent(hub, &MainAll::OpenSocialPage);
 }

@@ -21,6 +21,8 @@ public:
     static constexpr const char* TAP_AREA = "TapArea";
     static constexpr const char* RATE_BUTTON = "RateButton";
     static constexpr const char* SOCIAL_BUTTON = "SocialButton";
+    static constexpr const char* MORE_GAMES_BUTTON = "MoreGamesButton";
+    static constexpr const char* NO_ADS_BUTTON = "NoAdsButton";
     static constexpr const char* NO_GAMEPLAY_TEXT = "This game carries no gameplay in this build.";
     static constexpr const char* NOT_IN_BUILD_TEXT = "This game's own scene is not part of this build yet.";
     static constexpr const char* BALL_MAZE_BRICK = "BallMaze/Brick";

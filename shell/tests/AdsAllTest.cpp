@@ -151,7 +151,7 @@ TEST_P(InterstitialPass, ShowsWhatThePolicyPicks)
     }
     if (c.promotionAvailable)
     {
-        MyAds::instance->_numberAds = 1;
+        LoadBundledPromotion();
     }
     Ads()._removeFullScreenIn1Section = c.runFlag;
     if (!c.online)

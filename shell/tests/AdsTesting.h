@@ -12,6 +12,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "shell/AdsAll.h"
 #include "shell/AdsNetworkAdapter.h"
+#include "shell/MyAds.h"
 #include "shell/tests/ShellTesting.h"
 
 class AdsFixture : public testing::Test
@@ -42,6 +43,15 @@ protected:
         Adapter().RequestInterstitial();
         Platform::Runner::Step(1);
         ASSERT_TRUE(Adapter().CheckInsterstitialAvailable());
+    }
+
+    // The promotion list shipped with the assets, loaded now.
+    static void LoadBundledPromotion()
+    {
+        Platform::Settings::Set(MyAds::LIST_SOURCE_KEY, MyAds::SOURCE_BUNDLED);
+        MyAds::instance->InitAds();
+        Platform::Runner::Step(1);
+        ASSERT_TRUE(MyAds::instance->IsListLoaded());
     }
 
     std::shared_ptr<Platform::RecordingAnalyticsSink> analytics;
