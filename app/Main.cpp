@@ -4,54 +4,53 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Settings.h"
 #include "platform/frontend/FrontEnd.h"
-#include "platform/render/Camera.h"
 #include "platform/services/DesktopUrlOpener.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "shell/ShellApp.h"
 
 using namespace Platform;
 
 namespace
 {
-void RegisterPlaceholderScenes()
+constexpr std::string_view TOUR_FLAG = "--tour";
+
+// --tour: the headless road through every game and back, printing each scene entered.
+int RunTour()
 {
-    SceneManager::Register("Splash", 0, [] {
-        SceneObject* cameraObject = SceneObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        Camera* camera = cameraObject->AddComponent<Camera>();
-        camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.2f, 1.0f));
-        SceneObject* canvasObject = UI::CreateUIObject("Canvas");
-        canvasObject->AddComponent<UI::Canvas>();
-        auto* scaler = canvasObject->AddComponent<UI::CanvasScaler>();
-        (void)scaler;
-        SceneObject* label = UI::CreateUIObject("Title", &canvasObject->GetTransform());
-        UI::RectOf(*label).SetSizeDelta({900, 200});
-        auto* text = label->AddComponent<UI::Text>();
-        text->SetText("Game Hub");
-        text->SetFontSize(90);
-        text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    ShellApp::RegisterScenes();
+    const bool ok = ShellApp::RunTour([](std::string_view line) {
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
     });
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    bool tour = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i)
+    {
+        if (i > 0 && argv[i] == TOUR_FLAG)
+        {
+            tour = true;
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
     FrontEnd::Options options;
     std::string error;
-    if (!FrontEnd::ParseOptions(argc, argv, options, error))
+    if (!FrontEnd::ParseOptions(static_cast<int>(args.size()), args.data(), options, error))
     {
         std::fprintf(stderr, "%s\n%s", error.c_str(), FrontEnd::Usage());
         return EXIT_FAILURE;
@@ -65,15 +64,21 @@ int main(int argc, char** argv)
     }
     Prefs::OpenFile(Application::UserDataFolder() + "/prefs.db");
     DesktopUrlOpener::Install();
+    if (tour)
+    {
+        const int result = RunTour();
+        Prefs::Close();
+        return result;
+    }
     SceneManager::SceneLoaded().Add([](const Scene& scene, LoadSceneMode) {
         std::printf("scene: %s\n", scene.name.c_str());
         std::fflush(stdout);
     });
     const int result = FrontEnd::Run(options, [&options] {
-        RegisterPlaceholderScenes();
+        ShellApp::RegisterScenes();
         if (options.scene.empty())
         {
-            SceneManager::LoadScene(0);
+            ShellApp::Start();
         }
         else
         {
