@@ -52,7 +52,7 @@ enum class ListSource
 
 ListSource ReadSource()
 {
-    const std::string source = Settings::GetString(MyAds::LIST_SOURCE_KEY, MyAds::SOURCE_OFF);
+    const std::string source = ServiceSettings::PROMOTION_LIST_SOURCE.Read();
     if (source == MyAds::SOURCE_BUNDLED)
     {
         return ListSource::Bundled;

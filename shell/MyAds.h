@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/services/ServiceSettings.h"
 #include "shell/ClassMyAds.h"
 
 namespace Platform
@@ -41,7 +42,7 @@ public:
     static constexpr int _SHOW_MIDLE_RIGHT = 1;
     static constexpr int _SHOW_MIDLE_MAIN = 2;
 
-    static constexpr const char* LIST_SOURCE_KEY = "promotion.list_source";
+    static constexpr std::string_view LIST_SOURCE_KEY = Platform::ServiceSettings::PROMOTION_LIST_SOURCE.key;
     static constexpr const char* SOURCE_OFF = "off";
     static constexpr const char* SOURCE_BUNDLED = "bundled";
     static constexpr const char* SOURCE_REMOTE = "remote";

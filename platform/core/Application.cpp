@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/AppSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -11,13 +12,7 @@ namespace Platform
 
 namespace
 {
-constexpr const char* DEFAULT_VERSION = "1.0.0";
-constexpr const char* DEFAULT_IDENTIFIER = "com.gamehub.casual";
-constexpr const char* DEFAULT_COMPANY = "GameHub";
-constexpr const char* DEFAULT_PRODUCT = "Game Hub";
 constexpr const char* DATA_FOLDER_NAME = "game-hub";
-constexpr const char* SYSTEM_LANGUAGE_KEY = "app.system_language";
-constexpr const char* DEFAULT_SYSTEM_LANGUAGE = "English";
 
 struct AppState
 {
@@ -42,11 +37,11 @@ AppState& A()
     return s_state;
 }
 
-const std::string& Cached(std::string& slot, const char* key, const char* fallback)
+const std::string& Cached(std::string& slot, const TextSetting& setting)
 {
     if (slot.empty())
     {
-        slot = Settings::GetString(key, fallback);
+        slot = setting.Read();
     }
     return slot;
 }
@@ -59,10 +54,10 @@ bool Application::IsMobilePlatform()
 {
     return A().platform == RuntimePlatform::Android || A().platform == RuntimePlatform::IPhone;
 }
-const std::string& Application::Version() { return Cached(A().version, "app.version", DEFAULT_VERSION); }
-const std::string& Application::Identifier() { return Cached(A().identifier, "app.identifier", DEFAULT_IDENTIFIER); }
-const std::string& Application::CompanyName() { return Cached(A().company, "app.company", DEFAULT_COMPANY); }
-const std::string& Application::ProductName() { return Cached(A().product, "app.product", DEFAULT_PRODUCT); }
+const std::string& Application::Version() { return Cached(A().version, AppSettings::VERSION); }
+const std::string& Application::Identifier() { return Cached(A().identifier, AppSettings::IDENTIFIER); }
+const std::string& Application::CompanyName() { return Cached(A().company, AppSettings::COMPANY); }
+const std::string& Application::ProductName() { return Cached(A().product, AppSettings::PRODUCT); }
 
 const std::string& Application::UserDataFolder()
 {
@@ -104,7 +99,7 @@ void Application::SetUserDataFolder(std::string folder)
 
 std::string Application::SystemLanguage()
 {
-    return Settings::GetString(SYSTEM_LANGUAGE_KEY, DEFAULT_SYSTEM_LANGUAGE);
+    return AppSettings::SYSTEM_LANGUAGE.Read();
 }
 
 NetworkReachability Application::InternetReachability()
@@ -112,7 +107,7 @@ NetworkReachability Application::InternetReachability()
     AppState& a = A();
     if (!a.reachabilitySet)
     {
-        a.reachability = Settings::GetBool("network.reachable", true) ? NetworkReachability::ViaLocalArea
+        a.reachability = AppSettings::NETWORK_REACHABLE.Read() ? NetworkReachability::ViaLocalArea
                                                                       : NetworkReachability::NotReachable;
     }
     return a.reachability;

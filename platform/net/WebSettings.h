@@ -1,7 +1,7 @@
 #pragma once
 // Tunables of web requests. Keys are read afresh for every request.
 
-#include "platform/net/SettingKey.h"
+#include "platform/core/SettingKey.h"
 
 namespace Platform::WebSettings
 {

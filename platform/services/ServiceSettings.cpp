@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AppSettings.h"
+
 namespace Platform::ServiceSettings
 {
 
@@ -24,11 +26,18 @@ template <class S> Entry Describe(const S& setting)
 std::vector<Entry> All()
 {
     return {
+        Describe(AppSettings::VERSION),
+        Describe(AppSettings::IDENTIFIER),
+        Describe(AppSettings::COMPANY),
+        Describe(AppSettings::PRODUCT),
+        Describe(AppSettings::SYSTEM_LANGUAGE),
+        Describe(AppSettings::NETWORK_REACHABLE),
         Describe(STORE_HOST),
         Describe(STORE_DEVELOPER_PAGE),
         Describe(SOCIAL_PAGE),
         Describe(PROMOTION_LIST_HOST),
         Describe(PROMOTION_SHARE_TOKEN),
+        Describe(PROMOTION_LIST_SOURCE),
         Describe(PROBE_URL),
         Describe(ADS_APP_ID),
         Describe(ADS_BANNER_UNIT),

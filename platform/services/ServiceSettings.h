@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/SettingKey.h"
+#include "platform/core/SettingKey.h"
 #include "platform/net/WebSettings.h"
 
 namespace Platform::ServiceSettings
@@ -21,6 +21,9 @@ inline constexpr TextSetting SOCIAL_PAGE{"social.page_url", "https://social.exam
 // letters and digits.
 inline constexpr TextSetting PROMOTION_LIST_HOST{"promotion.list_host", "https://files.example.com"};
 inline constexpr TextSetting PROMOTION_SHARE_TOKEN{"promotion.share_token", "placeholder0000"};
+// Where the promotion list comes from: "off" (nothing is fetched), "bundled" (the sample list in
+// assets/promotion/) or "remote" (the file-hosting endpoint above).
+inline constexpr TextSetting PROMOTION_LIST_SOURCE{"promotion.list_source", "off"};
 
 // The page the connectivity probe fetches.
 inline constexpr TextSetting PROBE_URL{"probe.url", "https://example.com/"};
