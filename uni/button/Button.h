@@ -1,0 +1,100 @@
+#pragma once
+// The framework's own button, independent of any input: drivers press, release and cancel it
+// (touch controllers, named inputs, hubs, drag handles) and listeners follow its events. It keeps
+// hold and auto-repeat timers on scaled game time, so they stand still while the time scale is 0.
+//
+// Event order: a press is onDown (then onToggle(true) for a toggle), onStateChange(false); a
+// click is onClick, onUp, onStateChange(false); a cancel is onUp (then onToggle(false) for a
+// toggle), onStateChange(true).
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace UniButton
+{
+
+enum class EButtonType
+{
+    ClickButton = 0,
+    ToggleButton = 1,
+};
+
+class Button : public Platform::Behaviour
+{
+public:
+    struct HoldParameters
+    {
+        // Seconds pressed before the hold fires.
+        float holdDelay{0.5f};
+        // Seconds pressed since the last down.
+        float holdDuration{0.0f};
+        // The hold fired for this press.
+        bool held{false};
+    };
+    struct RepeatParameters
+    {
+        bool repeatButton{false};
+        // Seconds from the down to the first repeat, then between repeats.
+        float firstRepeatButtonDelay{0.25f};
+        float repeatButtonPeriod{0.05f};
+        float pressedTimeRemainingBeforeNextRepeat{0.0f};
+        // A repeat fired this frame.
+        bool repeating{false};
+    };
+    struct CancelParameters
+    {
+        // The hold cancels the press.
+        bool onHold{false};
+        // Disabling the component cancels the press.
+        bool onDisable{false};
+    };
+
+    // The button and whether the change was a cancel.
+    Platform::Event<Button&, bool> onStateChange;
+    Platform::Event<> onEnable;
+    // The new pressed state of a toggle-type button.
+    Platform::Event<bool> onToggle;
+    Platform::Event<> onDown;
+    Platform::Event<> onUp;
+    Platform::Event<> onClick;
+    Platform::Event<> onHold;
+
+    // Designer values.
+    EButtonType buttonType{EButtonType::ClickButton};
+    HoldParameters hold;
+    RepeatParameters repeat;
+    CancelParameters cancel;
+
+    Button() = default;
+    // A copy keeps the settings; it starts up, with no listeners.
+    Button(const Button& other);
+
+    bool Pressed() const { return pressed; }
+    float PressedTime() const { return pressedTime; }
+    bool IsHeld() const { return hold.held; }
+
+    // Click-type: goes down when up. Toggle-type: goes down when up, releases when down.
+    void Press();
+    // Click-type only: a pressed button clicks and goes up.
+    void Release();
+    // A pressed button goes up without a click.
+    void Cancel();
+    void Toggle() { Toggle(!pressed); }
+    // Puts the button in the given state; nothing happens when it already is in it.
+    void Toggle(bool pressedState);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+private:
+    void Down();
+    void Up();
+    void ReleaseStep();
+    void StateChange(bool canceled) { onStateChange.Invoke(*this, canceled); }
+
+    bool pressed{false};
+    float pressedTime{0.0f};
+};
+
+} // namespace UniButton

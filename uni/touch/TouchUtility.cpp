@@ -1,0 +1,36 @@
+#include "uni/touch/TouchUtility.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+
+namespace UniButton
+{
+
+bool TouchUtility::MultiTouchEnabled()
+{
+    static const bool s_resetRegistered =
+        (Platform::Runtime::AddResetHook(&TouchUtility::ResetStatics), true);
+    (void)s_resetRegistered;
+    return Platform::Input::MultiTouchEnabled() && !deactivateMultiTouch;
+}
+
+bool TouchUtility::TryGetTouchByFingerId(int fingerId, Platform::Touch& touch)
+{
+    for (const Platform::Touch& candidate : Platform::Input::Touches())
+    {
+        if (candidate.fingerId == fingerId)
+        {
+            touch = candidate;
+            return true;
+        }
+    }
+    touch = Platform::Touch{};
+    return false;
+}
+
+bool TouchUtility::IsDown(const Platform::Touch& touch)
+{
+    return touch.phase != Platform::TouchPhase::Ended && touch.phase != Platform::TouchPhase::Canceled;
+}
+
+} // namespace UniButton

@@ -1,0 +1,25 @@
+#pragma once
+// A convex polygon in a transform's local plane (the unit square until a scene sets it).
+
+#include "platform/math/Color.h"
+#include "uni/geometry/Polygon2DWithTransform.h"
+#include "uni/zones/TouchZoneBase.h"
+
+namespace UniButton
+{
+
+class TouchZone_TransformedPolygon : public TouchZoneBase
+{
+public:
+    // Designer values.
+    UniUtilities::Polygon2DWithTransform polygon{UniUtilities::EPolygonPrimitive::Square};
+    Platform::Color gizmoColor{Platform::Color::Red()};
+
+protected:
+    bool ContainsScreenPointThrough(Platform::Vector2 point, const Platform::Camera& camera) const override
+    {
+        return polygon.ContainsAsConvex(point, camera);
+    }
+};
+
+} // namespace UniButton
