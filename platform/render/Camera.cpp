@@ -205,8 +205,19 @@ void Camera::AllCameras(std::vector<Camera*>& out)
     {
         out.push_back(c.Get());
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    // Insertion sort: stable like the depth order needs, and (unlike std::stable_sort) no buffer
+    // to allocate every frame for the handful of cameras a scene has.
+    for (std::size_t i = 1; i < out.size(); ++i)
+    {
+        Camera* camera = out[i];
+        std::size_t j = i;
+        while (j > 0 && out[j - 1]->m_depth > camera->m_depth)
+        {
+            out[j] = out[j - 1];
+            --j;
+        }
+        out[j] = camera;
+    }
 }
 
 std::vector<Camera*> Camera::AllCameras()
