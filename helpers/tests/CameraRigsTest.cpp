@@ -230,7 +230,7 @@ TEST_F(CameraShakeTest, SmallShakesGiveWayToADragonShakeUntilItRunsOut)
     EXPECT_FLOAT_EQ(m_shake->TargetTime(), 4.0f);
     EXPECT_FLOAT_EQ(m_shake->shakePower, 0.7f);
 
-    // The big part 0.8 s after the start.
+    // The big shake, 0.8 s after the start.
     Testing::StepSeconds(0.4f, FRAME);
     EXPECT_FLOAT_EQ(m_shake->TargetTime(), 2.0f);
     EXPECT_FLOAT_EQ(m_shake->shakePower, 1.0f);
