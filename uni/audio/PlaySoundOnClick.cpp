@@ -19,26 +19,21 @@ constexpr std::string_view TYPE_NAME = " (PlaySoundOnClick)";
 void PlaySoundOnClick::OnCreated()
 {
     button = GetSceneObject().GetComponent<Platform::UI::Button>();
+    uniButton = GetSceneObject().GetComponent<UniButton::Button>();
     if (Platform::UI::Button* clicked = button.Get())
     {
-        m_clickListener = clicked->onClick.Add(this,
-                                               [self = Platform::Handle<PlaySoundOnClick>(this)]
-                                               {
-                                                   if (self)
-                                                   {
-                                                       self->OnClick();
-                                                   }
-                                               });
+        m_click.Listen(*clicked, &Platform::UI::Button::onClick, this, [this] { OnClick(); });
+    }
+    if (UniButton::Button* clicked = uniButton.Get())
+    {
+        m_uniClick.Listen(*clicked, &UniButton::Button::onClick, this, [this] { OnClick(); });
     }
 }
 
 void PlaySoundOnClick::OnDestroyed()
 {
-    if (Platform::UI::Button* clicked = button.Get(); clicked && m_clickListener != 0)
-    {
-        clicked->onClick.Remove(m_clickListener);
-    }
-    m_clickListener = 0;
+    m_click.Stop();
+    m_uniClick.Stop();
 }
 
 void PlaySoundOnClick::OnClick()

@@ -1,12 +1,13 @@
 #pragma once
-// Plays a sound through the audio manager on each click of the UI button on its object. Other
-// clickable controls call OnClick themselves.
+// Plays a sound through the audio manager on each click of the UI button and of the framework's
+// button on its object (either or both). Other clickable controls call OnClick themselves.
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "uni/audio/SoundProperty.h"
+#include "uni/button/Button.h"
+#include "uni/utilities/EventListener.h"
 
 namespace UniAudio
 {
@@ -15,7 +16,9 @@ class PlaySoundOnClick : public Platform::Behaviour
 {
 public:
     SoundProperty sound;
+    // Taken from its own object when created.
     Platform::Handle<Platform::UI::Button> button;
+    Platform::Handle<UniButton::Button> uniButton;
 
     PlaySoundOnClick() = default;
     PlaySoundOnClick(const PlaySoundOnClick& other) : Behaviour(other), sound(other.sound) {}
@@ -27,7 +30,8 @@ public:
     void OnDestroyed() override;
 
 private:
-    Platform::ListenerId m_clickListener{0};
+    Uni::EventListener m_click;
+    Uni::EventListener m_uniClick;
 };
 
 } // namespace UniAudio

@@ -21,6 +21,7 @@
 #include "uni/audio/PlaySoundOnClick.h"
 #include "uni/audio/SoundAsset.h"
 #include "uni/audio/SoundLayer.h"
+#include "uni/button/Button.h"
 
 using namespace UniAudio;
 using Platform::AudioEventKind;
@@ -443,6 +444,26 @@ TEST_F(AudioManagerTest, AClickPlaysItsSound)
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "Sound not valid : [SoundProperty] Type : Asset Sound Asset : null"
                              " Played by Broken (PlaySoundOnClick)"));
+}
+
+TEST_F(AudioManagerTest, TheFrameworksButtonPlaysTheSoundOnEachClick)
+{
+    SceneObject* object = SceneObject::Create("Both");
+    Platform::UI::Button* uiButton = object->AddComponent<Platform::UI::Button>();
+    UniButton::Button* button = object->AddComponent<UniButton::Button>();
+    object->AddComponentWith<PlaySoundOnClick>([&](PlaySoundOnClick& p)
+                                               { p.sound.soundAsset = Asset("click", {Entry(clip)}); });
+    button->Press();
+    EXPECT_EQ(OneShots(), 0);
+    button->Release();
+    EXPECT_EQ(OneShots(), 1);
+    // A cancelled press is no click.
+    button->Press();
+    button->Cancel();
+    EXPECT_EQ(OneShots(), 1);
+    // The UI button on the same object plays too.
+    uiButton->Press();
+    EXPECT_EQ(OneShots(), 2);
 }
 
 TEST_F(AudioManagerTest, AnAnimationPlaysItsSoundOncePerRaise)

@@ -1,0 +1,24 @@
+#pragma once
+// Puts its transform back where it was created (local position, rotation and scale) whenever it is
+// disabled, undoing what animations moved.
+
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace UniAnimator
+{
+
+class ResetTransformToInitialValuesOnDisable : public Platform::Behaviour
+{
+public:
+    // Recorded when created.
+    Platform::Vector3 localPosition{};
+    Platform::Quaternion localRotation{Platform::Quaternion::Identity()};
+    Platform::Vector3 localScale{Platform::Vector3::One()};
+
+    void OnCreated() override;
+    void OnDisabled() override;
+};
+
+} // namespace UniAnimator

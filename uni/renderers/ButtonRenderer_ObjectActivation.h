@@ -1,0 +1,25 @@
+#pragma once
+// Up and down looks as sets of objects switched on and off. Missing entries are skipped.
+
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+#include "uni/renderers/ButtonRenderer.h"
+
+namespace UniButton
+{
+
+class ButtonRenderer_ObjectActivation : public ButtonRenderer
+{
+public:
+    // Designer values.
+    std::vector<Platform::Handle<Platform::SceneObject>> activateOnUp;
+    std::vector<Platform::Handle<Platform::SceneObject>> activateOnDown;
+
+    // The other set goes off first, then this look's set comes on.
+    void SetUp() override;
+    void SetDown() override;
+};
+
+} // namespace UniButton
