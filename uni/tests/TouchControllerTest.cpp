@@ -501,7 +501,6 @@ TEST_F(SharingFixture, AForcedStartOfAFingerThatIsNotDownDoesNothing)
     EXPECT_TRUE(journal.lines.empty());
 }
 
-#ifdef UNI_COUNTS_ALLOCATIONS
 TEST_F(SharingFixture, FollowingFingersAddsNoAllocationToAFrame)
 {
     std::vector<TouchRig> rigs;
@@ -537,7 +536,6 @@ TEST_F(SharingFixture, FollowingFingersAddsNoAllocationToAFrame)
     const auto allocated = std::make_unique<int>(1);
     EXPECT_GT(Platform::Testing::AllocationCount() - before, 0);
 }
-#endif
 
 TEST_F(TouchFixture, ACopyKeepsTheSettingsAndPointsAtItsOwnButton)
 {
