@@ -165,6 +165,7 @@ public:
         {
             ScreenCapture::CaptureToFile(m_options.screenshot);
         }
+        Runtime::SendApplicationQuit();
         return EXIT_SUCCESS;
     }
 
