@@ -115,7 +115,7 @@ void Runtime::RemoveSystem(RuntimeSystem* system)
 
 void Runtime::SendApplicationPause(bool paused)
 {
-    World::ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    World::ForEachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
     if (paused)
     {
         Prefs::Save();
@@ -124,7 +124,7 @@ void Runtime::SendApplicationPause(bool paused)
 
 void Runtime::SendApplicationQuit()
 {
-    World::ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    World::ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
     Prefs::Save();
 }
 

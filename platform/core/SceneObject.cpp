@@ -8,28 +8,16 @@
 namespace Platform
 {
 
-namespace
-{
-std::unique_ptr<Transform> MakeTransform(SceneObject* owner)
-{
-    auto transform = std::make_unique<Transform>();
-    (void)owner;
-    return transform;
-}
-} // namespace
-
-SceneObject::SceneObject(std::string_view name) : m_name(name)
-{
-    auto transform = MakeTransform(this);
-    transform->m_owner = this;
-    transform->m_created = true;
-    m_transform = transform.get();
-    m_components.push_back(std::move(transform));
-}
+SceneObject::SceneObject(std::string_view name) : m_name(name) { AttachTransform(); }
 
 SceneObject::SceneObject(std::string_view name, ObjectId reservedId) : Object(reservedId), m_name(name)
 {
-    auto transform = MakeTransform(this);
+    AttachTransform();
+}
+
+void SceneObject::AttachTransform()
+{
+    auto transform = std::make_unique<Transform>();
     transform->m_owner = this;
     transform->m_created = true;
     m_transform = transform.get();

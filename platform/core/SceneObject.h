@@ -191,6 +191,7 @@ private:
 
     explicit SceneObject(std::string_view name);
     SceneObject(std::string_view name, ObjectId reservedId);
+    void AttachTransform();
     void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, const std::function<void()>* init);
 
     std::string m_name;

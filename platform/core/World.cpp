@@ -272,37 +272,12 @@ void World::RemoveUpdatable(Component& c)
     ++w.updatableHoles;
 }
 
-void World::ForEachBehaviour(const std::function<void(Behaviour&)>& call)
-{
-    std::vector<Behaviour*>& list = UpdatableList();
-    BeginIteration();
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        if (Behaviour* b = list[i])
-        {
-            call(*b);
-        }
-    }
-    EndIteration();
-}
-
 std::vector<Behaviour*>& World::UpdatableList() { return W().updatable; }
 void World::BeginIteration() { ++W().iterating; }
 void World::EndIteration()
 {
     --W().iterating;
     CompactUpdatable();
-}
-
-int World::UpdatableCount()
-{
-    int n = 0;
-    for (Behaviour* b : W().updatable)
-    {
-        n += b ? 1 : 0;
-    }
-    return n;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,8 +400,6 @@ SceneObject* World::NewObject(std::string_view name, ObjectId reserved)
     AddRoot(*object, object->m_isTemplate ? SceneId{TEMPLATE_SCENE} : ActiveScene().id);
     return object;
 }
-
-std::size_t World::ObjectCount() { return W().objects.size(); }
 
 // ---------------------------------------------------------------------------------------------
 // Hooks

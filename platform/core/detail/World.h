@@ -57,8 +57,6 @@ public:
     static void PushTemplateScope();
     static void PopTemplateScope();
 
-    static std::size_t ObjectCount();
-
     // Hooks.
     static void PushBatch();
     static void PopBatch();
@@ -67,9 +65,9 @@ public:
     static void ActivationChanged(SceneObject& root);
     static void EnabledChanged(Component& component);
     static void RunStartPhase();
-    // Calls a hook on every live, started behaviour; entries added meanwhile wait for the next pass.
-    template <void (Behaviour::*HOOK)()>
-    static void CallHook()
+    // Calls `call` on every live, started behaviour; entries added meanwhile wait for the next pass.
+    template <class Call>
+    static void ForEachLive(Call&& call)
     {
         std::vector<Behaviour*>& list = UpdatableList();
         BeginIteration();
@@ -78,16 +76,19 @@ public:
         {
             if (Behaviour* b = list[i])
             {
-                (b->*HOOK)();
+                call(*b);
             }
         }
         EndIteration();
     }
+    template <void (Behaviour::*HOOK)()>
+    static void CallHook()
+    {
+        ForEachLive([](Behaviour& b) { (b.*HOOK)(); });
+    }
     static std::vector<Behaviour*>& UpdatableList();
     static void BeginIteration();
     static void EndIteration();
-    static void ForEachBehaviour(const std::function<void(Behaviour&)>& call);
-    static int UpdatableCount();
     static void CompactUpdatable();
 
     // Destruction.
