@@ -27,10 +27,12 @@ constexpr std::string_view TOUR_FLAG = "--tour";
 int RunTour()
 {
     ShellApp::RegisterScenes();
-    const bool ok = ShellApp::RunTour([](std::string_view line) {
-        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
-        std::fflush(stdout);
-    });
+    const bool ok = ShellApp::RunTour(
+        [](std::string_view line)
+        {
+            std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+            std::fflush(stdout);
+        });
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace
@@ -70,21 +72,25 @@ int main(int argc, char** argv)
         Prefs::Close();
         return result;
     }
-    SceneManager::SceneLoaded().Add([](const Scene& scene, LoadSceneMode) {
-        std::printf("scene: %s\n", scene.name.c_str());
-        std::fflush(stdout);
-    });
-    const int result = FrontEnd::Run(options, [&options] {
-        ShellApp::RegisterScenes();
-        if (options.scene.empty())
+    SceneManager::SceneLoaded().Add(
+        [](const Scene& scene, LoadSceneMode)
         {
-            ShellApp::Start();
-        }
-        else
-        {
-            SceneManager::LoadScene(options.scene);
-        }
-    });
+            std::printf("scene: %s\n", scene.name.c_str());
+            std::fflush(stdout);
+        });
+    const int result = FrontEnd::Run(options,
+                                     [&options]
+                                     {
+                                         ShellApp::RegisterScenes();
+                                         if (options.scene.empty())
+                                         {
+                                             ShellApp::Start();
+                                         }
+                                         else
+                                         {
+                                             SceneManager::LoadScene(options.scene);
+                                         }
+                                     });
     Prefs::Close();
     return result;
 }

@@ -47,17 +47,38 @@ const std::string& Cached(std::string& slot, const TextSetting& setting)
 }
 } // namespace
 
-RuntimePlatform Application::Platform() { return A().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { A().platform = platform; }
-bool Application::IsEditor() { return A().platform == RuntimePlatform::Editor; }
+RuntimePlatform Application::Platform()
+{
+    return A().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform)
+{
+    A().platform = platform;
+}
+bool Application::IsEditor()
+{
+    return A().platform == RuntimePlatform::Editor;
+}
 bool Application::IsMobilePlatform()
 {
     return A().platform == RuntimePlatform::Android || A().platform == RuntimePlatform::IPhone;
 }
-const std::string& Application::Version() { return Cached(A().version, AppSettings::VERSION); }
-const std::string& Application::Identifier() { return Cached(A().identifier, AppSettings::IDENTIFIER); }
-const std::string& Application::CompanyName() { return Cached(A().company, AppSettings::COMPANY); }
-const std::string& Application::ProductName() { return Cached(A().product, AppSettings::PRODUCT); }
+const std::string& Application::Version()
+{
+    return Cached(A().version, AppSettings::VERSION);
+}
+const std::string& Application::Identifier()
+{
+    return Cached(A().identifier, AppSettings::IDENTIFIER);
+}
+const std::string& Application::CompanyName()
+{
+    return Cached(A().company, AppSettings::COMPANY);
+}
+const std::string& Application::ProductName()
+{
+    return Cached(A().product, AppSettings::PRODUCT);
+}
 
 const std::string& Application::UserDataFolder()
 {
@@ -108,7 +129,7 @@ NetworkReachability Application::InternetReachability()
     if (!a.reachabilitySet)
     {
         a.reachability = AppSettings::NETWORK_REACHABLE.Read() ? NetworkReachability::ViaLocalArea
-                                                                      : NetworkReachability::NotReachable;
+                                                               : NetworkReachability::NotReachable;
     }
     return a.reachability;
 }
@@ -119,10 +140,22 @@ void Application::SetInternetReachability(NetworkReachability reachability)
     A().reachabilitySet = true;
 }
 
-int Application::TargetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-int Application::VSyncCount() { return A().vSyncCount; }
-void Application::SetVSyncCount(int count) { A().vSyncCount = count; }
+int Application::TargetFrameRate()
+{
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps)
+{
+    A().targetFrameRate = fps;
+}
+int Application::VSyncCount()
+{
+    return A().vSyncCount;
+}
+void Application::SetVSyncCount(int count)
+{
+    A().vSyncCount = count;
+}
 
 bool Application::IsUrlAllowed(std::string_view url)
 {
@@ -162,11 +195,23 @@ bool Application::OpenURL(std::string_view url)
     return true;
 }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { A().urlOpener = std::move(opener); }
-const std::string& Application::LastOpenedUrl() { return A().lastOpenedUrl; }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener)
+{
+    A().urlOpener = std::move(opener);
+}
+const std::string& Application::LastOpenedUrl()
+{
+    return A().lastOpenedUrl;
+}
 
-void Application::Quit() { A().quitting = true; }
-bool Application::IsQuitting() { return A().quitting; }
+void Application::Quit()
+{
+    A().quitting = true;
+}
+bool Application::IsQuitting()
+{
+    return A().quitting;
+}
 
 void Application::ResetForTests()
 {

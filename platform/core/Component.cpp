@@ -12,7 +12,10 @@ Component::Component(const Component& other) : Object(other), m_enabled(other.m_
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return m_owner->GetTransform();
+}
 
 const std::string& Component::GetName() const
 {
@@ -26,7 +29,10 @@ const std::string& Component::GetTag() const
     return m_owner ? m_owner->GetTag() : s_empty;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return m_owner && m_owner->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const
+{
+    return m_owner && m_owner->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -45,23 +51,38 @@ bool Component::IsActiveAndEnabled() const
 
 Behaviour::~Behaviour() = default;
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine("", std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine)
+{
+    return StartRoutine("", std::move(routine));
+}
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine)
 {
     if (!Owner() || !Owner()->IsActiveInHierarchy())
     {
-        Log::Error("Routine \"" + std::string(name) + "\" couldn't be started because the object \"" + GetName() +
-                   "\" is inactive.");
+        Log::Error("Routine \"" + std::string(name) + "\" couldn't be started because the object \"" +
+                   GetName() + "\" is inactive.");
         return {};
     }
     return RoutineScheduler::Start(*this, name, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle routine) { RoutineScheduler::Stop(*this, routine); }
-void Behaviour::StopRoutine(std::string_view name) { RoutineScheduler::StopByName(*this, name); }
-void Behaviour::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
-bool Behaviour::IsRoutineRunning(std::string_view name) const { return RoutineScheduler::IsRunning(*this, name); }
+void Behaviour::StopRoutine(RoutineHandle routine)
+{
+    RoutineScheduler::Stop(*this, routine);
+}
+void Behaviour::StopRoutine(std::string_view name)
+{
+    RoutineScheduler::StopByName(*this, name);
+}
+void Behaviour::StopAllRoutines()
+{
+    RoutineScheduler::StopAll(*this);
+}
+bool Behaviour::IsRoutineRunning(std::string_view name) const
+{
+    return RoutineScheduler::IsRunning(*this, name);
+}
 
 void Behaviour::Invoke(std::string_view name, float delaySeconds, std::function<void()> call)
 {
@@ -78,9 +99,21 @@ void Behaviour::InvokeRepeating(std::string_view name, float delaySeconds, float
     Invokes::Add(GetId(), name, delaySeconds, repeatSeconds, std::move(call));
 }
 
-void Behaviour::CancelInvoke(std::string_view name) { Invokes::Cancel(GetId(), name); }
-void Behaviour::CancelInvoke() { Invokes::CancelAll(GetId()); }
-bool Behaviour::IsInvoking(std::string_view name) const { return Invokes::IsPending(GetId(), name); }
-bool Behaviour::IsInvoking() const { return Invokes::IsPendingAny(GetId()); }
+void Behaviour::CancelInvoke(std::string_view name)
+{
+    Invokes::Cancel(GetId(), name);
+}
+void Behaviour::CancelInvoke()
+{
+    Invokes::CancelAll(GetId());
+}
+bool Behaviour::IsInvoking(std::string_view name) const
+{
+    return Invokes::IsPending(GetId(), name);
+}
+bool Behaviour::IsInvoking() const
+{
+    return Invokes::IsPendingAny(GetId());
+}
 
 } // namespace Platform

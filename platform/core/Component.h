@@ -37,8 +37,7 @@ public:
     // Enabled, created, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Hooks, all optional.
     virtual void OnCreated() {}
@@ -117,7 +116,8 @@ public:
     // Delayed and repeating calls by name, on game time; cancelled by name or all at once, and
     // dropped when the component is destroyed.
     void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;

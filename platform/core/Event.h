@@ -16,8 +16,7 @@ namespace Platform
 
 using ListenerId = std::uint32_t;
 
-template <class... Args>
-class Event
+template <class... Args> class Event
 {
 public:
     using Callback = std::function<void(Args...)>;
@@ -121,7 +120,8 @@ private:
     ListenerId AddEntry(Callback callback, ObjectId owner, bool owned)
     {
         const ListenerId id = ++m_nextId;
-        m_entries.push_back(Entry{id, std::make_shared<const Callback>(std::move(callback)), owner, owned, false});
+        m_entries.push_back(
+            Entry{id, std::make_shared<const Callback>(std::move(callback)), owner, owned, false});
         return id;
     }
     void Compact()

@@ -22,7 +22,8 @@ Decimal FromInteger(std::int64_t value)
 {
     Decimal d;
     d.negative = value < 0;
-    std::uint64_t magnitude = d.negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        d.negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
     d.digits = std::to_string(magnitude);
     if (d.digits == "0")
     {
@@ -162,8 +163,9 @@ std::string FractionPart(const Decimal& d, int decimals)
     for (int i = 0; i < decimals; ++i)
     {
         const int index = d.exponent + i;
-        out.push_back(index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
-                                                                              : '0');
+        out.push_back(index >= 0 && index < static_cast<int>(d.digits.size())
+                          ? d.digits[static_cast<std::size_t>(index)]
+                          : '0');
     }
     return out;
 }
@@ -634,13 +636,19 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
     return out;
 }
 
-std::string FormatNumber(double value, std::string_view spec) { return FormatArg(value).Render(spec); }
+std::string FormatNumber(double value, std::string_view spec)
+{
+    return FormatArg(value).Render(spec);
+}
 
 std::string FormatInteger(std::int64_t value, std::string_view spec)
 {
     return FormatArg(static_cast<long long>(value)).Render(spec);
 }
 
-std::string FloatToString(float value) { return FormatArg(value).Render(""); }
+std::string FloatToString(float value)
+{
+    return FormatArg(value).Render("");
+}
 
 } // namespace Platform

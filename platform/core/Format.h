@@ -37,8 +37,7 @@ private:
 // Malformed patterns give the pattern text back with the bad item left as it stands.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 
-template <class... Args>
-std::string Format(std::string_view pattern, const Args&... args)
+template <class... Args> std::string Format(std::string_view pattern, const Args&... args)
 {
     return Format(pattern, {FormatArg(args)...});
 }

@@ -45,11 +45,12 @@ void Compact()
 }
 } // namespace
 
-void Invokes::Add(ObjectId owner, std::string_view name, float delay, float repeat, std::function<void()> call)
+void Invokes::Add(ObjectId owner, std::string_view name, float delay, float repeat,
+                  std::function<void()> call)
 {
-    S().records.push_back(InvokeRecord{owner, std::string(name), Time::GameTimeAsDouble() + std::max(0.0f, delay),
-                                       repeat, Time::FrameCount(),
-                                       std::make_shared<const std::function<void()>>(std::move(call)), false});
+    S().records.push_back(InvokeRecord{
+        owner, std::string(name), Time::GameTimeAsDouble() + std::max(0.0f, delay), repeat,
+        Time::FrameCount(), std::make_shared<const std::function<void()>>(std::move(call)), false});
 }
 
 void Invokes::Cancel(ObjectId owner, std::string_view name)

@@ -26,9 +26,18 @@ const char* LevelName(LogLevel level)
 }
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text)
+{
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text)
+{
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text)
+{
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text)
 {
@@ -46,17 +55,38 @@ void Log::Write(LogLevel level, std::string_view text)
     }
 }
 
-void Log::SetEnabled(bool enabled) { s_enabled = enabled; }
-bool Log::IsEnabled() { return s_enabled; }
-void Log::SetEcho(bool echo) { s_echo = echo; }
+void Log::SetEnabled(bool enabled)
+{
+    s_enabled = enabled;
+}
+bool Log::IsEnabled()
+{
+    return s_enabled;
+}
+void Log::SetEcho(bool echo)
+{
+    s_echo = echo;
+}
 
-void Log::ResetForTests() { s_enabled = true; }
+void Log::ResetForTests()
+{
+    s_enabled = true;
+}
 
-LogCapture::LogCapture() : m_previous(s_capture) { s_capture = this; }
+LogCapture::LogCapture() : m_previous(s_capture)
+{
+    s_capture = this;
+}
 
-LogCapture::~LogCapture() { s_capture = m_previous; }
+LogCapture::~LogCapture()
+{
+    s_capture = m_previous;
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const
+{
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const
 {

@@ -58,18 +58,19 @@ private:
     ObjectId m_id;
 };
 
-template <class T>
-class Handle
+template <class T> class Handle
 {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : m_id(object ? static_cast<const Object*>(object)->GetId() : ObjectId{}) {}
     Handle(T& object) : m_id(static_cast<const Object&>(object).GetId()) {}
-    Handle(const Handle& other) : m_id(Detail::g_cloneInProgress ? Detail::RemapForClone(other.m_id) : other.m_id) {}
+    Handle(const Handle& other)
+        : m_id(Detail::g_cloneInProgress ? Detail::RemapForClone(other.m_id) : other.m_id)
+    {
+    }
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& other)
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& other)
         : m_id(Detail::g_cloneInProgress ? Detail::RemapForClone(other.Id()) : other.Id())
     {
     }
@@ -89,26 +90,25 @@ public:
     friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
     // Handle of a derived or related type, empty when the object is not one.
-    template <class U>
-    Handle<U> As() const
-    {
-        return Handle<U>(dynamic_cast<U*>(Get()));
-    }
+    template <class U> Handle<U> As() const { return Handle<U>(dynamic_cast<U*>(Get())); }
 
 private:
     ObjectId m_id;
 };
 
 // Whether an object pointer obtained this frame still refers to a live object.
-inline bool IsAlive(const Object* object) { return object != nullptr; }
+inline bool IsAlive(const Object* object)
+{
+    return object != nullptr;
+}
 
 } // namespace Platform
 
-template <class T>
-struct std::hash<Platform::Handle<T>>
+template <class T> struct std::hash<Platform::Handle<T>>
 {
     std::size_t operator()(const Platform::Handle<T>& h) const noexcept
     {
-        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(h.Id().index) << 32) | h.Id().generation);
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(h.Id().index) << 32) |
+                                          h.Id().generation);
     }
 };

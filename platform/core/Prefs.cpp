@@ -60,7 +60,10 @@ bool Exec(sqlite3* db, const char* sql)
     return true;
 }
 
-void MarkDirty(std::string_view key) { S().dirty.insert(std::string(key)); }
+void MarkDirty(std::string_view key)
+{
+    S().dirty.insert(std::string(key));
+}
 
 bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out)
 {
@@ -107,14 +110,16 @@ bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out)
     return rc == SQLITE_DONE;
 }
 
-sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std::less<>>& values, bool& damaged)
+sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std::less<>>& values,
+                      bool& damaged)
 {
     damaged = false;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
     {
-        Log::Error("Preference store: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+        Log::Error("Preference store: cannot open " + path + ": " +
+                   (db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);
         return nullptr;
     }
@@ -167,10 +172,14 @@ void Prefs::SetString(std::string_view key, std::string_view value)
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue)
 {
     auto it = S().values.find(key);
-    return it != S().values.end() && it->second.type == ValueType::String ? it->second.s : std::string(defaultValue);
+    return it != S().values.end() && it->second.type == ValueType::String ? it->second.s
+                                                                          : std::string(defaultValue);
 }
 
-bool Prefs::HasKey(std::string_view key) { return S().values.find(key) != S().values.end(); }
+bool Prefs::HasKey(std::string_view key)
+{
+    return S().values.find(key) != S().values.end();
+}
 
 void Prefs::DeleteKey(std::string_view key)
 {
@@ -213,9 +222,10 @@ void Prefs::Save()
     }
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
-    ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                                  &upsert, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+                                  -1, &upsert, nullptr) == SQLITE_OK;
+    ok =
+        ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
     for (const std::string& key : s.dirty)
     {
         if (!ok)
@@ -298,7 +308,10 @@ void Prefs::UseMemory()
     S().dirty.clear();
 }
 
-bool Prefs::IsFileBacked() { return S().db != nullptr; }
+bool Prefs::IsFileBacked()
+{
+    return S().db != nullptr;
+}
 
 void Prefs::Close()
 {

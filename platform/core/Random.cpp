@@ -16,9 +16,15 @@ std::uint32_t SplitMix(std::uint64_t& state)
 constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
 } // namespace
 
-RandomGenerator::RandomGenerator() { Seed(DEFAULT_SEED); }
+RandomGenerator::RandomGenerator()
+{
+    Seed(DEFAULT_SEED);
+}
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) { Seed(seed); }
+RandomGenerator::RandomGenerator(std::uint32_t seed)
+{
+    Seed(seed);
+}
 
 void RandomGenerator::Seed(std::uint32_t seed)
 {
@@ -54,7 +60,8 @@ int RandomGenerator::Range(int minInclusive, int maxExclusive)
     {
         return minInclusive;
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection keeps the draw uniform for spans that do not divide 2^32.
     const std::uint64_t limit = (0x100000000ull / span) * span;
     std::uint64_t draw;
@@ -92,14 +99,29 @@ RandomGenerator& GlobalGenerator()
 }
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { GlobalGenerator().Seed(seed); }
-int Random::Range(int minInclusive, int maxExclusive) { return GlobalGenerator().Range(minInclusive, maxExclusive); }
+void Random::InitState(std::uint32_t seed)
+{
+    GlobalGenerator().Seed(seed);
+}
+int Random::Range(int minInclusive, int maxExclusive)
+{
+    return GlobalGenerator().Range(minInclusive, maxExclusive);
+}
 float Random::Range(float minInclusive, float maxInclusive)
 {
     return GlobalGenerator().Range(minInclusive, maxInclusive);
 }
-float Random::Value() { return GlobalGenerator().Value(); }
-RandomGenerator& Random::Global() { return GlobalGenerator(); }
-void Random::ResetForTests() { GlobalGenerator().Seed(DEFAULT_SEED); }
+float Random::Value()
+{
+    return GlobalGenerator().Value();
+}
+RandomGenerator& Random::Global()
+{
+    return GlobalGenerator();
+}
+void Random::ResetForTests()
+{
+    GlobalGenerator().Seed(DEFAULT_SEED);
+}
 
 } // namespace Platform

@@ -38,7 +38,8 @@ ResourceState& S()
 
 bool IsSafeRelative(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find('\0') != std::string_view::npos)
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find('\0') != std::string_view::npos)
     {
         return false;
     }
@@ -70,7 +71,10 @@ void Resources::RegisterTemplate(std::string_view path, TemplateBuilder builder)
     entry = TemplateEntry{std::move(builder), {}, false};
 }
 
-bool Resources::HasTemplate(std::string_view path) { return S().templates.find(path) != S().templates.end(); }
+bool Resources::HasTemplate(std::string_view path)
+{
+    return S().templates.find(path) != S().templates.end();
+}
 
 SceneObject* Resources::LoadTemplate(std::string_view path)
 {
@@ -113,7 +117,10 @@ SceneObject* Resources::InstantiateTemplate(std::string_view path, Transform* pa
     return source ? SceneObject::Instantiate(*source, parent, false) : nullptr;
 }
 
-void Resources::RegisterAny(std::string_view path, std::any asset) { S().assets[std::string(path)] = std::move(asset); }
+void Resources::RegisterAny(std::string_view path, std::any asset)
+{
+    S().assets[std::string(path)] = std::move(asset);
+}
 
 const std::any* Resources::FindAny(std::string_view path)
 {

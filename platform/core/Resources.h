@@ -28,13 +28,11 @@ public:
     // Copies the template into the active scene; nullptr when missing.
     static SceneObject* InstantiateTemplate(std::string_view path, Transform* parent = nullptr);
 
-    template <class T>
-    static void RegisterAsset(std::string_view path, std::shared_ptr<T> asset)
+    template <class T> static void RegisterAsset(std::string_view path, std::shared_ptr<T> asset)
     {
         RegisterAny(path, std::any(std::shared_ptr<const T>(std::move(asset))));
     }
-    template <class T>
-    static std::shared_ptr<const T> LoadAsset(std::string_view path)
+    template <class T> static std::shared_ptr<const T> LoadAsset(std::string_view path)
     {
         const std::any* found = FindAny(path);
         if (!found)

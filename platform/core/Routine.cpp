@@ -71,7 +71,10 @@ SchedulerState& S()
     return *s_state;
 }
 
-Behaviour* OwnerOf(const Record& r) { return static_cast<Behaviour*>(Detail::ResolveObject(r.owner)); }
+Behaviour* OwnerOf(const Record& r)
+{
+    return static_cast<Behaviour*>(Detail::ResolveObject(r.owner));
+}
 
 bool EntryValid(const Entry& e, WaitKind kind)
 {
@@ -173,8 +176,7 @@ void Suspend(std::int32_t index, WaitKind kind)
 }
 
 // Resumes every entry of a list whose test passes; entries added while resuming wait for the next pass.
-template <class Ready>
-void DrainList(std::vector<Entry>& list, WaitKind kind, Ready ready)
+template <class Ready> void DrainList(std::vector<Entry>& list, WaitKind kind, Ready ready)
 {
     SchedulerState& s = S();
     if (list.empty())
@@ -232,7 +234,10 @@ void DrainHeap(TimedHeap& heap, WaitKind kind, double now)
 }
 } // namespace
 
-void RoutineScheduler::SetOwnerHead(Behaviour& owner, std::int32_t head) { owner.m_routineHead = head; }
+void RoutineScheduler::SetOwnerHead(Behaviour& owner, std::int32_t head)
+{
+    owner.m_routineHead = head;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Coroutine plumbing
@@ -353,7 +358,10 @@ void SuspendRoutineOnRoutine(std::int32_t record, RoutineHandle other)
 }
 } // namespace Detail
 
-bool WaitRoutine::await_ready() const noexcept { return !RoutineScheduler::IsRunning(routine); }
+bool WaitRoutine::await_ready() const noexcept
+{
+    return !RoutineScheduler::IsRunning(routine);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Scheduler
@@ -502,7 +510,10 @@ bool RoutineScheduler::IsRunning(const Behaviour& owner, std::string_view name)
     return false;
 }
 
-int RoutineScheduler::ActiveCount() { return S().active; }
+int RoutineScheduler::ActiveCount()
+{
+    return S().active;
+}
 
 void RoutineScheduler::ResumePhysicsStep()
 {
@@ -517,13 +528,15 @@ void RoutineScheduler::ResumeFrame()
     DrainList(s.nextFrame, WaitKind::NextFrame, [frame](const Record& r) { return r.suspendFrame < frame; });
     DrainHeap(s.gameHeap, WaitKind::GameSeconds, Time::GameTimeAsDouble());
     DrainHeap(s.realHeap, WaitKind::RealSeconds, Time::RealtimeSinceStartupAsDouble());
-    DrainList(s.conditions, WaitKind::Condition, [frame](const Record& r) {
-        if (r.suspendFrame >= frame)
-        {
-            return false;
-        }
-        return r.wait == WaitKind::Routine ? !IsRunning(r.waitOn) : (r.condition && r.condition());
-    });
+    DrainList(s.conditions, WaitKind::Condition,
+              [frame](const Record& r)
+              {
+                  if (r.suspendFrame >= frame)
+                  {
+                      return false;
+                  }
+                  return r.wait == WaitKind::Routine ? !IsRunning(r.waitOn) : (r.condition && r.condition());
+              });
 }
 
 void RoutineScheduler::ResumeEndOfFrame()

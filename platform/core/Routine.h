@@ -108,8 +108,7 @@ void SuspendRoutine(std::int32_t record, WaitKind kind, double amount);
 void SuspendRoutineOnCondition(std::int32_t record, std::function<bool()> condition);
 void SuspendRoutineOnRoutine(std::int32_t record, RoutineHandle other);
 
-template <WaitKind KIND>
-struct SimpleWait
+template <WaitKind KIND> struct SimpleWait
 {
     double amount{0.0};
     bool await_ready() const noexcept { return false; }
@@ -157,7 +156,10 @@ struct WaitUntil
 {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::CoHandle h) { Detail::SuspendRoutineOnCondition(h.promise().record, std::move(condition)); }
+    void await_suspend(Routine::CoHandle h)
+    {
+        Detail::SuspendRoutineOnCondition(h.promise().record, std::move(condition));
+    }
     void await_resume() const noexcept {}
 };
 
@@ -177,7 +179,10 @@ struct WaitRoutine
 {
     RoutineHandle routine;
     bool await_ready() const noexcept;
-    void await_suspend(Routine::CoHandle h) const { Detail::SuspendRoutineOnRoutine(h.promise().record, routine); }
+    void await_suspend(Routine::CoHandle h) const
+    {
+        Detail::SuspendRoutineOnRoutine(h.promise().record, routine);
+    }
     void await_resume() const noexcept {}
 };
 

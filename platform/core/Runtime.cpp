@@ -34,8 +34,7 @@ RuntimeState& R()
     return s_state;
 }
 
-template <class F>
-void ForSystems(F&& f)
+template <class F> void ForSystems(F&& f)
 {
     // By index: a system may register another while running.
     for (std::size_t i = 0; i < R().systems.size(); ++i)
@@ -128,11 +127,23 @@ void Runtime::SendApplicationQuit()
     Prefs::Save();
 }
 
-bool Runtime::QuitRequested() { return R().quitRequested || Application::IsQuitting(); }
-void Runtime::RequestQuit() { R().quitRequested = true; }
-int Runtime::CurrentPhase() { return R().phase; }
+bool Runtime::QuitRequested()
+{
+    return R().quitRequested || Application::IsQuitting();
+}
+void Runtime::RequestQuit()
+{
+    R().quitRequested = true;
+}
+int Runtime::CurrentPhase()
+{
+    return R().phase;
+}
 
-void Runtime::AddResetHook(std::function<void()> hook) { R().resetHooks.push_back(std::move(hook)); }
+void Runtime::AddResetHook(std::function<void()> hook)
+{
+    R().resetHooks.push_back(std::move(hook));
+}
 
 void Runtime::ResetForTests()
 {

@@ -57,7 +57,8 @@ public:
     static void Step(int frames = 1, float delta = 1.0f / 60.0f);
     static void RunFor(float seconds, float delta = 1.0f / 60.0f);
     // Steps until the condition holds; false when maxFrames pass first.
-    static bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000, float delta = 1.0f / 60.0f);
+    static bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000,
+                         float delta = 1.0f / 60.0f);
 };
 
 } // namespace Platform

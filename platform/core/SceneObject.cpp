@@ -8,7 +8,10 @@
 namespace Platform
 {
 
-SceneObject::SceneObject(std::string_view name) : m_name(name) { AttachTransform(); }
+SceneObject::SceneObject(std::string_view name) : m_name(name)
+{
+    AttachTransform();
+}
 
 SceneObject::SceneObject(std::string_view name, ObjectId reservedId) : Object(reservedId), m_name(name)
 {
@@ -34,7 +37,10 @@ SceneObject::~SceneObject()
     m_components.clear();
 }
 
-SceneObject* SceneObject::Create(std::string_view name) { return World::NewObject(name, ObjectId{}); }
+SceneObject* SceneObject::Create(std::string_view name)
+{
+    return World::NewObject(name, ObjectId{});
+}
 
 SceneObject* SceneObject::Create(std::string_view name, Transform* parent)
 {
@@ -67,7 +73,10 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Vector3 posit
     return copy;
 }
 
-bool SceneObject::IsCreatingTemplates() { return World::CreatingTemplates(); }
+bool SceneObject::IsCreatingTemplates()
+{
+    return World::CreatingTemplates();
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
                          const std::function<void()>* init)
@@ -105,8 +114,7 @@ void SceneObject::SetActive(bool active)
 
 namespace
 {
-template <class Visit>
-bool Walk(SceneObject& object, Visit& visit)
+template <class Visit> bool Walk(SceneObject& object, Visit& visit)
 {
     if (visit(object))
     {
@@ -122,8 +130,7 @@ bool Walk(SceneObject& object, Visit& visit)
     return false;
 }
 
-template <class Visit>
-void WalkLoaded(Visit visit)
+template <class Visit> void WalkLoaded(Visit visit)
 {
     for (SceneRecord* scene : World::LoadedScenes())
     {
@@ -153,63 +160,72 @@ SceneObject* SceneObject::Find(std::string_view name)
         std::string_view path = rootOnly ? name.substr(1) : name;
         const auto first = path.find('/');
         const std::string_view rootName = path.substr(0, first);
-        const std::string_view rest = first == std::string_view::npos ? std::string_view{} : path.substr(first + 1);
+        const std::string_view rest =
+            first == std::string_view::npos ? std::string_view{} : path.substr(first + 1);
         SceneObject* result = nullptr;
-        WalkLoaded([&](SceneObject& o) {
-            if (o.GetTransform().Parent() && rootOnly)
+        WalkLoaded(
+            [&](SceneObject& o)
             {
+                if (o.GetTransform().Parent() && rootOnly)
+                {
+                    return false;
+                }
+                if (o.GetName() != rootName)
+                {
+                    return false;
+                }
+                Transform* t = rest.empty() ? &o.GetTransform() : o.GetTransform().Find(rest);
+                if (t && t->GetSceneObject().IsActiveInHierarchy())
+                {
+                    result = &t->GetSceneObject();
+                    return true;
+                }
                 return false;
-            }
-            if (o.GetName() != rootName)
+            });
+        return result;
+    }
+    SceneObject* result = nullptr;
+    WalkLoaded(
+        [&](SceneObject& o)
+        {
+            if (o.IsActiveInHierarchy() && o.GetName() == name)
             {
-                return false;
-            }
-            Transform* t = rest.empty() ? &o.GetTransform() : o.GetTransform().Find(rest);
-            if (t && t->GetSceneObject().IsActiveInHierarchy())
-            {
-                result = &t->GetSceneObject();
+                result = &o;
                 return true;
             }
             return false;
         });
-        return result;
-    }
-    SceneObject* result = nullptr;
-    WalkLoaded([&](SceneObject& o) {
-        if (o.IsActiveInHierarchy() && o.GetName() == name)
-        {
-            result = &o;
-            return true;
-        }
-        return false;
-    });
     return result;
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag)
 {
     SceneObject* result = nullptr;
-    WalkLoaded([&](SceneObject& o) {
-        if (o.IsActiveInHierarchy() && o.CompareTag(tag))
+    WalkLoaded(
+        [&](SceneObject& o)
         {
-            result = &o;
-            return true;
-        }
-        return false;
-    });
+            if (o.IsActiveInHierarchy() && o.CompareTag(tag))
+            {
+                result = &o;
+                return true;
+            }
+            return false;
+        });
     return result;
 }
 
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag)
 {
     std::vector<SceneObject*> result;
-    WalkLoaded([&](SceneObject& o) {
-        if (o.IsActiveInHierarchy() && o.CompareTag(tag))
+    WalkLoaded(
+        [&](SceneObject& o)
         {
-            result.push_back(&o);
-        }
-        return false;
-    });
+            if (o.IsActiveInHierarchy() && o.CompareTag(tag))
+            {
+                result.push_back(&o);
+            }
+            return false;
+        });
     return result;
 }
 
@@ -243,10 +259,22 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object)
     World::SetSceneRecursive(*object, SceneId{World::PERSISTENT_SCENE});
 }
 
-TemplateScope::TemplateScope() { World::PushTemplateScope(); }
-TemplateScope::~TemplateScope() { World::PopTemplateScope(); }
+TemplateScope::TemplateScope()
+{
+    World::PushTemplateScope();
+}
+TemplateScope::~TemplateScope()
+{
+    World::PopTemplateScope();
+}
 
-HookBatch::HookBatch() { World::PushBatch(); }
-HookBatch::~HookBatch() { World::PopBatch(); }
+HookBatch::HookBatch()
+{
+    World::PushBatch();
+}
+HookBatch::~HookBatch()
+{
+    World::PopBatch();
+}
 
 } // namespace Platform

@@ -47,8 +47,7 @@ public:
     // Root objects of every loaded scene, the active one first and the kept-across-loads ones last.
     static std::vector<SceneObject*> LoadedRoots();
     // The first component of type T in the loaded scenes (on active objects unless asked).
-    template <class T>
-    static T* FindObjectOfType(bool includeInactive = false)
+    template <class T> static T* FindObjectOfType(bool includeInactive = false)
     {
         for (SceneObject* root : LoadedRoots())
         {
@@ -59,8 +58,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
     {
         std::vector<T*> out;
         for (SceneObject* root : LoadedRoots())
@@ -89,8 +87,7 @@ public:
 
     // Components. The created hook of an added component runs inside the call (after `init`, when
     // given), or when a scene build or copy finishes, or on first activation of an inactive object.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args)
+    template <class T, class... Args> T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -99,8 +96,7 @@ public:
         return raw;
     }
     template <class T, class Init>
-        requires std::is_invocable_v<Init, T&>
-    T* AddComponentWith(Init&& init)
+    requires std::is_invocable_v<Init, T&> T* AddComponentWith(Init&& init)
     {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>();
@@ -110,8 +106,7 @@ public:
         return raw;
     }
 
-    template <class T>
-    T* GetComponent() const
+    template <class T> T* GetComponent() const
     {
         for (const auto& c : m_components)
         {
@@ -125,14 +120,12 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetOrAddComponent()
+    template <class T> T* GetOrAddComponent()
     {
         T* found = GetComponent<T>();
         return found ? found : AddComponent<T>();
     }
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const
+    template <class T> void GetComponents(std::vector<T*>& out) const
     {
         for (const auto& c : m_components)
         {
@@ -145,26 +138,21 @@ public:
             }
         }
     }
-    template <class T>
-    std::vector<T*> GetComponents() const
+    template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         GetComponents(out);
         return out;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> out;
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
@@ -176,8 +164,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class Object;
-    template <class T>
-    static Component* CloneAs(const Component& source)
+    template <class T> static Component* CloneAs(const Component& source)
     {
         if constexpr (std::is_copy_constructible_v<T>)
         {
@@ -192,7 +179,8 @@ private:
     explicit SceneObject(std::string_view name);
     SceneObject(std::string_view name, ObjectId reservedId);
     void AttachTransform();
-    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, const std::function<void()>* init);
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+                const std::function<void()>* init);
 
     std::string m_name;
     std::string m_tag{"Untagged"};
@@ -229,14 +217,12 @@ public:
     HookBatch& operator=(const HookBatch&) = delete;
 };
 
-template <class T>
-T* Component::GetComponent() const
+template <class T> T* Component::GetComponent() const
 {
     return m_owner ? m_owner->GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const
 {
     if (!includeInactive && !m_activeInHierarchy)
     {
@@ -257,8 +243,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
-template <class T>
-void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const
+template <class T> void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const
 {
     if (!includeInactive && !m_activeInHierarchy)
     {
@@ -272,8 +257,7 @@ void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInac
     }
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const
+template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) const
 {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
     {

@@ -62,7 +62,10 @@ const Registration* FindByIndex(int index)
     return nullptr;
 }
 
-Scene ToScene(const SceneRecord& record) { return Scene{record.id, record.name, record.buildIndex}; }
+Scene ToScene(const SceneRecord& record)
+{
+    return Scene{record.id, record.name, record.buildIndex};
+}
 
 void CarryOut(const PendingLoad& load)
 {
@@ -128,7 +131,10 @@ void SceneManager::Register(std::string_view name, int buildIndex, Builder build
     S().registry.push_back(Registration{std::string(name), buildIndex, std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return FindByName(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name)
+{
+    return FindByName(name) != nullptr;
+}
 
 int SceneManager::SceneCountInBuild()
 {
@@ -144,7 +150,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode)
 {
     if (!FindByName(name))
     {
-        Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: no scene of that name is registered.");
+        Log::Error("Scene \"" + std::string(name) +
+                   "\" cannot be loaded: no scene of that name is registered.");
         return;
     }
     S().pending.push_back(PendingLoad{std::string(name), mode});
@@ -155,7 +162,8 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode)
     const Registration* r = FindByIndex(buildIndex);
     if (!r)
     {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " cannot be loaded: none is registered.");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " cannot be loaded: none is registered.");
         return;
     }
     S().pending.push_back(PendingLoad{r->name, mode});
@@ -165,7 +173,8 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(std::string_view name)
 {
     if (!FindByName(name))
     {
-        Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: no scene of that name is registered.");
+        Log::Error("Scene \"" + std::string(name) +
+                   "\" cannot be loaded: no scene of that name is registered.");
         return nullptr;
     }
     auto op = std::make_shared<AsyncLoad>();
@@ -175,7 +184,10 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(std::string_view name)
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return ToScene(World::ActiveScene()); }
+Scene SceneManager::GetActiveScene()
+{
+    return ToScene(World::ActiveScene());
+}
 
 std::vector<Scene> SceneManager::LoadedScenes()
 {
@@ -190,7 +202,10 @@ std::vector<Scene> SceneManager::LoadedScenes()
     return out;
 }
 
-Event<const Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<const Scene&, LoadSceneMode>& SceneManager::SceneLoaded()
+{
+    return S().sceneLoaded;
+}
 
 void SceneManager::ProcessPendingLoad()
 {

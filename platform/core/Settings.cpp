@@ -87,7 +87,10 @@ bool Settings::GetBool(std::string_view key, bool defaultValue)
     return defaultValue;
 }
 
-void Settings::Set(std::string_view key, std::string_view value) { Values()[std::string(key)] = std::string(value); }
+void Settings::Set(std::string_view key, std::string_view value)
+{
+    Values()[std::string(key)] = std::string(value);
+}
 
 bool Settings::LoadFile(const std::string& path)
 {
@@ -128,6 +131,9 @@ bool Settings::LoadFile(const std::string& path)
     return true;
 }
 
-void Settings::ResetForTests() { Values().clear(); }
+void Settings::ResetForTests()
+{
+    Values().clear();
+}
 
 } // namespace Platform

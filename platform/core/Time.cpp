@@ -32,23 +32,74 @@ Clock& C()
 }
 } // namespace
 
-float Time::DeltaTime() { return C().inPhysicsStep ? C().fixedDelta : C().delta; }
-float Time::UnscaledDeltaTime() { return C().unscaledDelta; }
-float Time::FixedDeltaTime() { return C().fixedDelta; }
-void Time::SetFixedDeltaTime(float seconds) { C().fixedDelta = std::max(seconds, 0.0001f); }
-float Time::MaximumDeltaTime() { return C().maximumDelta; }
-void Time::SetMaximumDeltaTime(float seconds) { C().maximumDelta = std::max(seconds, 0.0001f); }
-float Time::TimeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(scale, 0.0f); }
-float Time::GameTime() { return static_cast<float>(GameTimeAsDouble()); }
-double Time::GameTimeAsDouble() { return C().inPhysicsStep ? C().fixedTime : C().gameTime; }
-float Time::FixedTime() { return static_cast<float>(C().fixedTime); }
-float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(C().realTime); }
-double Time::RealtimeSinceStartupAsDouble() { return C().realTime; }
-std::int64_t Time::FrameCount() { return C().frameCount; }
-std::int64_t Time::PhysicsStepCount() { return C().stepCount; }
-bool Time::InPhysicsStep() { return C().inPhysicsStep; }
+float Time::DeltaTime()
+{
+    return C().inPhysicsStep ? C().fixedDelta : C().delta;
+}
+float Time::UnscaledDeltaTime()
+{
+    return C().unscaledDelta;
+}
+float Time::FixedDeltaTime()
+{
+    return C().fixedDelta;
+}
+void Time::SetFixedDeltaTime(float seconds)
+{
+    C().fixedDelta = std::max(seconds, 0.0001f);
+}
+float Time::MaximumDeltaTime()
+{
+    return C().maximumDelta;
+}
+void Time::SetMaximumDeltaTime(float seconds)
+{
+    C().maximumDelta = std::max(seconds, 0.0001f);
+}
+float Time::TimeScale()
+{
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale)
+{
+    C().timeScale = std::max(scale, 0.0f);
+}
+float Time::GameTime()
+{
+    return static_cast<float>(GameTimeAsDouble());
+}
+double Time::GameTimeAsDouble()
+{
+    return C().inPhysicsStep ? C().fixedTime : C().gameTime;
+}
+float Time::FixedTime()
+{
+    return static_cast<float>(C().fixedTime);
+}
+float Time::UnscaledTime()
+{
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::RealtimeSinceStartup()
+{
+    return static_cast<float>(C().realTime);
+}
+double Time::RealtimeSinceStartupAsDouble()
+{
+    return C().realTime;
+}
+std::int64_t Time::FrameCount()
+{
+    return C().frameCount;
+}
+std::int64_t Time::PhysicsStepCount()
+{
+    return C().stepCount;
+}
+bool Time::InPhysicsStep()
+{
+    return C().inPhysicsStep;
+}
 
 void Time::BeginFrame(float realDelta)
 {
@@ -87,8 +138,14 @@ bool Time::TakePhysicsStep()
     return true;
 }
 
-void Time::EndPhysicsSteps() { C().inPhysicsStep = false; }
+void Time::EndPhysicsSteps()
+{
+    C().inPhysicsStep = false;
+}
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset()
+{
+    C() = Clock{};
+}
 
 } // namespace Platform

@@ -10,9 +10,7 @@ namespace Platform
 {
 
 Transform::Transform(const Transform& other)
-    : Component(other),
-      m_localPosition(other.m_localPosition),
-      m_localRotation(other.m_localRotation),
+    : Component(other), m_localPosition(other.m_localPosition), m_localRotation(other.m_localRotation),
       m_localScale(other.m_localScale)
 {
 }
@@ -121,23 +119,35 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const
     return m_localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const
+{
+    return LocalToWorldMatrix().Inverse();
+}
 
-Vector3 Transform::TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::TransformPoint(Vector3 point) const
+{
+    return LocalToWorldMatrix().MultiplyPoint3x4(point);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
 {
     return WorldToLocalMatrix().MultiplyPoint3x4(point);
 }
 
-Vector3 Transform::TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+Vector3 Transform::TransformDirection(Vector3 direction) const
+{
+    return Rotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const
 {
     return Quaternion::Inverse(Rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
+Vector3 Transform::TransformVector(Vector3 vector) const
+{
+    return LocalToWorldMatrix().MultiplyVector(vector);
+}
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const
 {
@@ -200,12 +210,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     SceneObject& self = GetSceneObject();
     if (parent && (parent == this || parent->IsChildOf(this)))
     {
-        Log::Error("An object cannot become a child of itself or of one of its children: \"" + self.GetName() + "\".");
+        Log::Error("An object cannot become a child of itself or of one of its children: \"" +
+                   self.GetName() + "\".");
         return;
     }
     if (parent && parent->GetSceneObject().IsTemplate() != self.IsTemplate())
     {
-        Log::Error("A template and a scene object cannot be parented to each other: \"" + self.GetName() + "\".");
+        Log::Error("A template and a scene object cannot be parented to each other: \"" + self.GetName() +
+                   "\".");
         return;
     }
     const Vector3 worldPosition = Position();
@@ -239,7 +251,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetRotation(worldRotation);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto safeDivide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        SetLocalScale(Vector3(safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+        SetLocalScale(Vector3(safeDivide(worldScale.x, parentScale.x),
+                              safeDivide(worldScale.y, parentScale.y),
                               safeDivide(worldScale.z, parentScale.z)));
     }
     const ObjectId id = self.GetId();
@@ -314,8 +327,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const
 
 namespace
 {
-template <class List, class T>
-int IndexIn(const List& list, const T* item)
+template <class List, class T> int IndexIn(const List& list, const T* item)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
     {
@@ -327,8 +339,7 @@ int IndexIn(const List& list, const T* item)
     return -1;
 }
 
-template <class List, class T>
-void MoveTo(List& list, T* item, int index)
+template <class List, class T> void MoveTo(List& list, T* item, int index)
 {
     const int from = IndexIn(list, item);
     if (from < 0)
@@ -365,7 +376,10 @@ void Transform::SetSiblingIndex(int index)
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren()
 {

@@ -36,7 +36,10 @@ std::vector<std::uint32_t>& FreeSlots()
     return *s_free;
 }
 
-std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+std::uint64_t Key(ObjectId id)
+{
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
 
 std::unordered_map<std::uint64_t, ObjectId>* s_cloneMap = nullptr;
 } // namespace
@@ -125,14 +128,20 @@ void ObjectTable::Release(ObjectId id)
     FreeSlots().push_back(id.index);
 }
 
-Object* ObjectTable::Resolve(ObjectId id) { return Detail::ResolveObject(id); }
+Object* ObjectTable::Resolve(ObjectId id)
+{
+    return Detail::ResolveObject(id);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Object base
 
 Object::Object() : m_id(ObjectTable::Allocate(this)) {}
 
-Object::Object(ObjectId reserved) : m_id(reserved) { ObjectTable::Bind(m_id, this); }
+Object::Object(ObjectId reserved) : m_id(reserved)
+{
+    ObjectTable::Bind(m_id, this);
+}
 
 Object::Object(const Object& other)
 {
@@ -156,7 +165,10 @@ Object::Object(const Object& other)
     }
 }
 
-Object::~Object() { ObjectTable::Release(m_id); }
+Object::~Object()
+{
+    ObjectTable::Release(m_id);
+}
 
 void Object::Destroy(Object* object, float delaySeconds)
 {
@@ -247,7 +259,10 @@ void World::CompactUpdatable()
     w.updatableHoles = 0;
 }
 
-void World::SetUpdateIndex(Component& c, std::int32_t index) { c.m_updateIndex = index; }
+void World::SetUpdateIndex(Component& c, std::int32_t index)
+{
+    c.m_updateIndex = index;
+}
 
 void World::AddUpdatable(Behaviour& b)
 {
@@ -272,8 +287,14 @@ void World::RemoveUpdatable(Component& c)
     ++w.updatableHoles;
 }
 
-std::vector<Behaviour*>& World::UpdatableList() { return W().updatable; }
-void World::BeginIteration() { ++W().iterating; }
+std::vector<Behaviour*>& World::UpdatableList()
+{
+    return W().updatable;
+}
+void World::BeginIteration()
+{
+    ++W().iterating;
+}
 void World::EndIteration()
 {
     --W().iterating;
@@ -293,7 +314,10 @@ SceneRecord* World::FindScene(SceneId id)
     return &w.scenes[static_cast<std::size_t>(id.value)];
 }
 
-SceneRecord& World::ActiveScene() { return W().scenes[static_cast<std::size_t>(W().activeScene)]; }
+SceneRecord& World::ActiveScene()
+{
+    return W().scenes[static_cast<std::size_t>(W().activeScene)];
+}
 
 SceneRecord& World::CreateScene(std::string name, int buildIndex)
 {
@@ -385,14 +409,24 @@ void World::SetSceneRecursive(SceneObject& object, SceneId scene)
 // ---------------------------------------------------------------------------------------------
 // Objects
 
-bool World::CreatingTemplates() { return W().templateDepth > 0; }
-void World::PushTemplateScope() { ++W().templateDepth; }
-void World::PopTemplateScope() { --W().templateDepth; }
+bool World::CreatingTemplates()
+{
+    return W().templateDepth > 0;
+}
+void World::PushTemplateScope()
+{
+    ++W().templateDepth;
+}
+void World::PopTemplateScope()
+{
+    --W().templateDepth;
+}
 
 SceneObject* World::NewObject(std::string_view name, ObjectId reserved)
 {
     WorldState& w = W();
-    std::unique_ptr<SceneObject> owned(reserved.IsNull() ? new SceneObject(name) : new SceneObject(name, reserved));
+    std::unique_ptr<SceneObject> owned(reserved.IsNull() ? new SceneObject(name)
+                                                         : new SceneObject(name, reserved));
     SceneObject* object = owned.get();
     object->m_isTemplate = CreatingTemplates();
     object->m_storeIndex = static_cast<std::int32_t>(w.objects.size());
@@ -404,7 +438,10 @@ SceneObject* World::NewObject(std::string_view name, ObjectId reserved)
 // ---------------------------------------------------------------------------------------------
 // Hooks
 
-void World::PushBatch() { ++W().batchDepth; }
+void World::PushBatch()
+{
+    ++W().batchDepth;
+}
 
 void World::PopBatch()
 {
@@ -427,7 +464,10 @@ void World::PopBatch()
     w.batchQueue.clear();
 }
 
-bool World::InBatch() { return W().batchDepth > 0; }
+bool World::InBatch()
+{
+    return W().batchDepth > 0;
+}
 
 void World::QueueStart(Behaviour& b)
 {
@@ -492,9 +532,15 @@ void World::SyncComponent(Component& c)
     }
 }
 
-void World::ComponentAttached(Component& component) { SyncComponent(component); }
+void World::ComponentAttached(Component& component)
+{
+    SyncComponent(component);
+}
 
-void World::EnabledChanged(Component& component) { SyncComponent(component); }
+void World::EnabledChanged(Component& component)
+{
+    SyncComponent(component);
+}
 
 void CollectChanged(SceneObject& object, bool parentActive, std::vector<ObjectId>& changed)
 {
@@ -510,7 +556,10 @@ void CollectChanged(SceneObject& object, bool parentActive, std::vector<ObjectId
     }
 }
 
-void World::SetActiveInHierarchy(SceneObject& object, bool active) { object.m_activeInHierarchy = active; }
+void World::SetActiveInHierarchy(SceneObject& object, bool active)
+{
+    object.m_activeInHierarchy = active;
+}
 
 void World::ActivationChanged(SceneObject& root)
 {
@@ -631,8 +680,7 @@ void CollectTree(SceneObject& object, std::vector<ObjectId>& out)
     }
 }
 
-template <class F>
-void ForEachAlive(const std::vector<ObjectId>& ids, F&& f)
+template <class F> void ForEachAlive(const std::vector<ObjectId>& ids, F&& f)
 {
     for (const ObjectId id : ids)
     {
@@ -712,38 +760,46 @@ void World::DestroyTree(SceneObject& root)
     }
     std::vector<ObjectId> tree;
     CollectTree(root, tree);
-    ForEachAlive(tree, [](SceneObject& o) {
-        o.m_destroyed = true;
-        o.m_destroyQueued = true;
-    });
+    ForEachAlive(tree,
+                 [](SceneObject& o)
+                 {
+                     o.m_destroyed = true;
+                     o.m_destroyQueued = true;
+                 });
     // Disabled hooks for the whole tree, then destroyed hooks, parents before children.
-    ForEachAlive(tree, [](SceneObject& o) {
-        for (std::size_t i = 0; i < o.m_components.size(); ++i)
-        {
-            ShutDownComponent(*o.m_components[i]);
-        }
-    });
-    ForEachAlive(tree, [](SceneObject& o) {
-        if (o.m_isTemplate)
-        {
-            return;
-        }
-        for (std::size_t i = 0; i < o.m_components.size(); ++i)
-        {
-            Component& c = *o.m_components[i];
-            if (c.m_created && !c.m_destroyHookRun)
-            {
-                c.m_destroyHookRun = true;
-                c.OnDestroyed();
-            }
-        }
-    });
-    ForEachAlive(tree, [](SceneObject& o) {
-        for (auto& c : o.m_components)
-        {
-            c->m_destroyed = true;
-        }
-    });
+    ForEachAlive(tree,
+                 [](SceneObject& o)
+                 {
+                     for (std::size_t i = 0; i < o.m_components.size(); ++i)
+                     {
+                         ShutDownComponent(*o.m_components[i]);
+                     }
+                 });
+    ForEachAlive(tree,
+                 [](SceneObject& o)
+                 {
+                     if (o.m_isTemplate)
+                     {
+                         return;
+                     }
+                     for (std::size_t i = 0; i < o.m_components.size(); ++i)
+                     {
+                         Component& c = *o.m_components[i];
+                         if (c.m_created && !c.m_destroyHookRun)
+                         {
+                             c.m_destroyHookRun = true;
+                             c.OnDestroyed();
+                         }
+                     }
+                 });
+    ForEachAlive(tree,
+                 [](SceneObject& o)
+                 {
+                     for (auto& c : o.m_components)
+                     {
+                         c->m_destroyed = true;
+                     }
+                 });
     // Unlink the root from its parent or scene.
     if (auto* rootAlive = static_cast<SceneObject*>(Detail::ResolveObject(tree.front())))
     {
@@ -953,7 +1009,8 @@ SceneObject* World::Clone(const SceneObject& original, Transform* parent, bool w
             copy->m_components.push_back(std::move(transform));
             if (src != &original)
             {
-                const ObjectId parentId = scope.map[Key(src->GetTransform().Parent()->GetSceneObject().GetId())];
+                const ObjectId parentId =
+                    scope.map[Key(src->GetTransform().Parent()->GetSceneObject().GetId())];
                 auto* parentCopy = static_cast<SceneObject*>(Detail::ResolveObject(parentId));
                 RemoveRoot(*copy);
                 copy->m_transform->m_parent = parentCopy->m_transform;

@@ -15,8 +15,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/frontend/Painter.h"
-#include "platform/frontend/SdlAudio.h"
 #include "platform/frontend/Script.h"
+#include "platform/frontend/SdlAudio.h"
 #include "platform/input/InputFeeder.h"
 #include "platform/input/Screen.h"
 #include "platform/services/AdSimulator.h"
@@ -89,10 +89,11 @@ KeyCode KeyByName(std::string_view name)
         std::string_view name;
         SDL_Keycode key;
     };
-    static constexpr Named NAMES[] = {{"escape", SDLK_ESCAPE}, {"back", SDLK_ESCAPE},   {"space", SDLK_SPACE},
-                                      {"return", SDLK_RETURN}, {"enter", SDLK_RETURN},  {"backspace", SDLK_BACKSPACE},
-                                      {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"up", SDLK_UP},
-                                      {"down", SDLK_DOWN},     {"tab", SDLK_TAB}};
+    static constexpr Named NAMES[] = {
+        {"escape", SDLK_ESCAPE}, {"back", SDLK_ESCAPE},  {"space", SDLK_SPACE},
+        {"return", SDLK_RETURN}, {"enter", SDLK_RETURN}, {"backspace", SDLK_BACKSPACE},
+        {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},  {"up", SDLK_UP},
+        {"down", SDLK_DOWN},     {"tab", SDLK_TAB}};
     for (const Named& n : NAMES)
     {
         if (n.name == name)
@@ -191,7 +192,8 @@ public:
             SDL_Quit();
             return RunHeadless(start);
         }
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer)
         {
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -240,7 +242,8 @@ public:
                 {
                     break;
                 }
-                const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DEFAULT_FPS;
+                const int fps =
+                    Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DEFAULT_FPS;
                 const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
                 const double wait = 1.0 / fps - spent;
                 if (wait > 0.0)
@@ -372,7 +375,7 @@ private:
                 }
                 InputFeeder::MouseButtonDown(event.button.button == SDL_BUTTON_LEFT    ? 0
                                              : event.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                                        : 2,
+                                                                                       : 2,
                                              p);
                 break;
             }
@@ -389,7 +392,7 @@ private:
                 }
                 InputFeeder::MouseButtonUp(event.button.button == SDL_BUTTON_LEFT    ? 0
                                            : event.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                                      : 2,
+                                                                                     : 2,
                                            p);
                 break;
             }
@@ -583,7 +586,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= argc)
             {
                 error = std::string(arg) + " needs a value";
@@ -634,7 +638,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         }
         else if (arg == "--size")
         {
-            if (!value(text) || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
+            if (!value(text) ||
+                std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
                 options.windowWidth < 90 || options.windowHeight < 160)
             {
                 error = "--size needs WIDTHxHEIGHT (at least 90x160)";

@@ -72,7 +72,10 @@ SDL_Color ToSdl(Color c)
     return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-SDL_FPoint ToPoint(Vector2 v) { return SDL_FPoint{v.x, v.y}; }
+SDL_FPoint ToPoint(Vector2 v)
+{
+    return SDL_FPoint{v.x, v.y};
+}
 
 // A rounded rectangle around (0,0)-(w,h) in local units, as a polygon.
 std::vector<Vector2> RoundedRect(float x0, float y0, float x1, float y1)
@@ -87,7 +90,8 @@ std::vector<Vector2> RoundedRect(float x0, float y0, float x1, float y1)
     {
         for (int i = 0; i <= CORNER_SEGMENTS; ++i)
         {
-            const float a = (static_cast<float>(corner) + static_cast<float>(i) / CORNER_SEGMENTS) * Mathf::PI * 0.5f;
+            const float a =
+                (static_cast<float>(corner) + static_cast<float>(i) / CORNER_SEGMENTS) * Mathf::PI * 0.5f;
             points.push_back({centres[corner].x + std::cos(a) * r, centres[corner].y + std::sin(a) * r});
         }
     }
@@ -110,7 +114,10 @@ std::size_t Painter::TextKeyHash::operator()(const TextKey& k) const
            (static_cast<std::size_t>(k.wrap) << 20);
 }
 
-void Painter::SetSortingLayers(std::vector<std::string> names) { SortingLayerOrder() = std::move(names); }
+void Painter::SetSortingLayers(std::vector<std::string> names)
+{
+    SortingLayerOrder() = std::move(names);
+}
 
 Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer)
 {
@@ -201,7 +208,8 @@ void Painter::DrawCamera(const Camera& camera)
     SDL_Rect clip{static_cast<int>(pixels.x), static_cast<int>(m_screenHeight - pixels.y - pixels.height),
                   static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
     SDL_RenderSetClipRect(m_renderer, &clip);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox)
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor ||
+        camera.ClearFlags() == CameraClearFlags::Skybox)
     {
         const SDL_Color c = ToSdl(camera.BackgroundColor());
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
@@ -235,23 +243,26 @@ void Painter::DrawCamera(const Camera& camera)
             continue;
         }
         const float depth = Vector3::Dot(p->GetTransform().Position() - cameraPosition, cameraForward);
-        items.push_back({SortingLayerIndex(std::string(Renderer::DEFAULT_SORTING_LAYER)), 0, depth, sequence++, p});
+        items.push_back(
+            {SortingLayerIndex(std::string(Renderer::DEFAULT_SORTING_LAYER)), 0, depth, sequence++, p});
     }
-    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.layer != b.layer)
-        {
-            return a.layer < b.layer;
-        }
-        if (a.order != b.order)
-        {
-            return a.order < b.order;
-        }
-        if (std::fabs(a.depth - b.depth) > 1e-4f)
-        {
-            return a.depth > b.depth; // far first
-        }
-        return a.sequence < b.sequence;
-    });
+    std::sort(items.begin(), items.end(),
+              [](const WorldItem& a, const WorldItem& b)
+              {
+                  if (a.layer != b.layer)
+                  {
+                      return a.layer < b.layer;
+                  }
+                  if (a.order != b.order)
+                  {
+                      return a.order < b.order;
+                  }
+                  if (std::fabs(a.depth - b.depth) > 1e-4f)
+                  {
+                      return a.depth > b.depth; // far first
+                  }
+                  return a.sequence < b.sequence;
+              });
 
     auto project = [&](Vector3 world) { return ToWindow(camera.WorldToScreenPoint(world)); };
 
@@ -277,15 +288,17 @@ void Painter::DrawCamera(const Camera& camera)
             const float x1 = x0 + size.x;
             const float y1 = y0 + size.y;
             Color color = sprite->GetColor();
-            if (const auto& material = sprite->SharedMaterial(); material && material->HasProperty(Material::COLOR))
+            if (const auto& material = sprite->SharedMaterial();
+                material && material->HasProperty(Material::COLOR))
             {
                 color = color * material->GetMainColor();
             }
             const Picture* picture = PictureOfSprite(*s);
             if (picture)
             {
-                Vector2 corners[4] = {project(t.TransformPoint({x0, y0, 0})), project(t.TransformPoint({x0, y1, 0})),
-                                      project(t.TransformPoint({x1, y1, 0})), project(t.TransformPoint({x1, y0, 0}))};
+                Vector2 corners[4] = {
+                    project(t.TransformPoint({x0, y0, 0})), project(t.TransformPoint({x0, y1, 0})),
+                    project(t.TransformPoint({x1, y1, 0})), project(t.TransformPoint({x1, y0, 0}))};
                 const Rect r = s->TextureRect();
                 float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
                 if (r.width > 0 && r.height > 0 && picture->width > 0 && picture->height > 0)
@@ -325,7 +338,8 @@ void Painter::DrawCamera(const Camera& camera)
             }
             const Mesh& mesh = *filter->SharedMesh();
             Color base = Color::White();
-            if (const auto& material = meshRenderer->SharedMaterial(); material && material->HasProperty(Material::COLOR))
+            if (const auto& material = meshRenderer->SharedMaterial();
+                material && material->HasProperty(Material::COLOR))
             {
                 base = material->GetMainColor();
             }
@@ -375,11 +389,13 @@ void Painter::DrawCamera(const Camera& camera)
                 const Vector3 a = line->WorldPosition(i);
                 const Vector3 b = line->WorldPosition((i + 1) % n);
                 const float f0 = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-                const float width = Mathf::Lerp(line->StartWidth(), line->EndWidth(), f0) * line->WidthMultiplier();
+                const float width =
+                    Mathf::Lerp(line->StartWidth(), line->EndWidth(), f0) * line->WidthMultiplier();
                 const Color color = Color::Lerp(line->StartColor(), line->EndColor(), f0);
                 Vector3 dir = (b - a).Normalized();
                 Vector3 side = Vector3::Cross(dir, cameraForward).Normalized() * (width * 0.5f);
-                const Vector2 corners[4] = {project(a - side), project(a + side), project(b + side), project(b - side)};
+                const Vector2 corners[4] = {project(a - side), project(a + side), project(b + side),
+                                            project(b - side)};
                 FillQuad(corners, color);
             }
         }
@@ -393,8 +409,10 @@ void Painter::DrawCamera(const Camera& camera)
                 const float f = static_cast<float>(i) / static_cast<float>(std::max(1, n - 1));
                 const float width = Mathf::Lerp(trail->StartWidth(), trail->EndWidth(), f);
                 const Color color = Color::Lerp(trail->StartColor(), trail->EndColor(), f);
-                Vector3 side = Vector3::Cross((b - a).Normalized(), cameraForward).Normalized() * (width * 0.5f);
-                const Vector2 corners[4] = {project(a - side), project(a + side), project(b + side), project(b - side)};
+                Vector3 side =
+                    Vector3::Cross((b - a).Normalized(), cameraForward).Normalized() * (width * 0.5f);
+                const Vector2 corners[4] = {project(a - side), project(a + side), project(b + side),
+                                            project(b - side)};
                 FillQuad(corners, color);
             }
         }
@@ -416,7 +434,8 @@ void Painter::DrawCamera(const Camera& camera)
                 const Vector2 a = project(centre);
                 const Vector2 b = project(centre + camera.GetTransform().Up() * (p.size * 0.5f));
                 const float r = std::max(1.0f, std::fabs(a.y - b.y));
-                const Vector2 corners[4] = {{a.x - r, a.y + r}, {a.x - r, a.y - r}, {a.x + r, a.y - r}, {a.x + r, a.y + r}};
+                const Vector2 corners[4] = {
+                    {a.x - r, a.y + r}, {a.x - r, a.y - r}, {a.x + r, a.y - r}, {a.x + r, a.y + r}};
                 FillQuad(corners, p.color);
             }
         }
@@ -439,7 +458,10 @@ Vector2 Painter::ProjectUi(const UI::Canvas& canvas, Vector3 world) const
     return ToWindow(world);
 }
 
-void Painter::DrawCanvas(UI::Canvas& canvas) { DrawUiObject(canvas.GetSceneObject(), canvas, 1.0f); }
+void Painter::DrawCanvas(UI::Canvas& canvas)
+{
+    DrawUiObject(canvas.GetSceneObject(), canvas, 1.0f);
+}
 
 void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float alphaScale)
 {
@@ -496,7 +518,8 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
             {
                 // nothing to draw
             }
-            else if (image->Type() == UI::ImageType::Filled && image->GetFillMethod() != UI::FillMethod::Horizontal &&
+            else if (image->Type() == UI::ImageType::Filled &&
+                     image->GetFillMethod() != UI::FillMethod::Horizontal &&
                      image->GetFillMethod() != UI::FillMethod::Vertical)
             {
                 // Radial fills as a pie from the centre, clockwise from the top.
@@ -506,8 +529,10 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
                 const int steps = std::max(2, static_cast<int>(48 * fill));
                 for (int i = 0; i <= steps; ++i)
                 {
-                    const float a = Mathf::PI * 0.5f - fill * 2.0f * Mathf::PI * static_cast<float>(i) / steps;
-                    pie.push_back({centre.x + std::cos(a) * std::fabs(half.x), centre.y - std::sin(a) * std::fabs(half.y)});
+                    const float a =
+                        Mathf::PI * 0.5f - fill * 2.0f * Mathf::PI * static_cast<float>(i) / steps;
+                    pie.push_back({centre.x + std::cos(a) * std::fabs(half.x),
+                                   centre.y - std::sin(a) * std::fabs(half.y)});
                 }
                 FillPolygon(pie, color);
             }
@@ -590,11 +615,15 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
             color.a *= alphaScale;
             const Rect local = rect->GetRect();
             const float scale = local.height > 0.0f ? box.height / local.height : 1.0f;
-            const int pixels = std::max(4, static_cast<int>(static_cast<float>(text->FontSizeUsed()) * scale + 0.5f));
+            const int pixels =
+                std::max(4, static_cast<int>(static_cast<float>(text->FontSizeUsed()) * scale + 0.5f));
             const int anchor = static_cast<int>(text->Alignment());
-            const Align align = anchor % 3 == 0 ? Align::Left : (anchor % 3 == 1 ? Align::Center : Align::Right);
-            const VAlign valign = anchor / 3 == 0 ? VAlign::Top : (anchor / 3 == 1 ? VAlign::Middle : VAlign::Bottom);
-            const std::string shown = text->SupportRichText() ? UI::Text::StripRichText(text->GetText()) : text->GetText();
+            const Align align =
+                anchor % 3 == 0 ? Align::Left : (anchor % 3 == 1 ? Align::Center : Align::Right);
+            const VAlign valign =
+                anchor / 3 == 0 ? VAlign::Top : (anchor / 3 == 1 ? VAlign::Middle : VAlign::Bottom);
+            const std::string shown =
+                text->SupportRichText() ? UI::Text::StripRichText(text->GetText()) : text->GetText();
             DrawText(shown, pixels, box, align, valign, color,
                      text->HorizontalOverflow() == UI::HorizontalWrapMode::Wrap);
         }
@@ -644,8 +673,9 @@ void Painter::DrawAdOverlay()
                                   {static_cast<float>(width), static_cast<float>(height - unit * 2)},
                                   {static_cast<float>(width), static_cast<float>(height)}};
         FillQuad(strip, Color(0.93f, 0.93f, 0.93f, 1.0f));
-        DrawText("Ad banner (simulated)", unit, Rect{0, static_cast<float>(height - unit * 2), static_cast<float>(width),
-                                                       static_cast<float>(unit * 2)},
+        DrawText("Ad banner (simulated)", unit,
+                 Rect{0, static_cast<float>(height - unit * 2), static_cast<float>(width),
+                      static_cast<float>(unit * 2)},
                  Align::Center, VAlign::Middle, Color(0.3f, 0.3f, 0.3f, 1.0f), false);
     }
     const AdOnScreen* ad = AdSimulator::OnScreen();
@@ -661,21 +691,25 @@ void Painter::DrawAdOverlay()
     const bool video = ad->format == AdFormat::RewardedVideo;
     const float left = std::max(0.0f, ad->lengthSeconds - ad->elapsedSeconds);
     const std::string title = video ? "Rewarded video (simulated)" : "Advertisement (simulated)";
-    DrawText(title, unit * 2, Rect{0, static_cast<float>(height) * 0.35f, static_cast<float>(width), static_cast<float>(unit * 3)},
-             Align::Center, VAlign::Middle, Color::White(), false);
-    const std::string status = video ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                     : "Closes in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
-    DrawText(status, unit + unit / 2,
-             Rect{0, static_cast<float>(height) * 0.45f, static_cast<float>(width), static_cast<float>(unit * 3)},
-             Align::Center, VAlign::Middle, Color(0.8f, 0.85f, 1.0f, 1.0f), false);
+    DrawText(
+        title, unit * 2,
+        Rect{0, static_cast<float>(height) * 0.35f, static_cast<float>(width), static_cast<float>(unit * 3)},
+        Align::Center, VAlign::Middle, Color::White(), false);
+    const std::string status = video
+                                   ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+                                   : "Closes in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+    DrawText(
+        status, unit + unit / 2,
+        Rect{0, static_cast<float>(height) * 0.45f, static_cast<float>(width), static_cast<float>(unit * 3)},
+        Align::Center, VAlign::Middle, Color(0.8f, 0.85f, 1.0f, 1.0f), false);
     const float size = static_cast<float>(unit * 3);
     const Vector2 close[4] = {{static_cast<float>(width) - size * 1.3f, size * 1.3f},
                               {static_cast<float>(width) - size * 1.3f, size * 0.3f},
                               {static_cast<float>(width) - size * 0.3f, size * 0.3f},
                               {static_cast<float>(width) - size * 0.3f, size * 1.3f}};
     FillQuad(close, Color(0.85f, 0.25f, 0.25f, 1.0f));
-    DrawText("X", unit * 2, Rect{static_cast<float>(width) - size * 1.3f, size * 0.3f, size, size}, Align::Center,
-             VAlign::Middle, Color::White(), false);
+    DrawText("X", unit * 2, Rect{static_cast<float>(width) - size * 1.3f, size * 0.3f, size, size},
+             Align::Center, VAlign::Middle, Color::White(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,8 +717,8 @@ void Painter::DrawAdOverlay()
 
 void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc)
 {
-    const SDL_Vertex vertices[3] = {{ToPoint(a), ToSdl(ca), {0, 0}}, {ToPoint(b), ToSdl(cb), {0, 0}},
-                                    {ToPoint(c), ToSdl(cc), {0, 0}}};
+    const SDL_Vertex vertices[3] = {
+        {ToPoint(a), ToSdl(ca), {0, 0}}, {ToPoint(b), ToSdl(cb), {0, 0}}, {ToPoint(c), ToSdl(cc), {0, 0}}};
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 3, nullptr, 0);
 }
 
@@ -695,8 +729,10 @@ void Painter::FillQuad(const Vector2 corners[4], Color color)
     {
         return;
     }
-    const SDL_Vertex vertices[4] = {{ToPoint(corners[0]), c, {0, 0}}, {ToPoint(corners[1]), c, {0, 0}},
-                                    {ToPoint(corners[2]), c, {0, 0}}, {ToPoint(corners[3]), c, {0, 0}}};
+    const SDL_Vertex vertices[4] = {{ToPoint(corners[0]), c, {0, 0}},
+                                    {ToPoint(corners[1]), c, {0, 0}},
+                                    {ToPoint(corners[2]), c, {0, 0}},
+                                    {ToPoint(corners[3]), c, {0, 0}}};
     static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, INDICES, 6);
 }
@@ -743,8 +779,8 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Color color)
         indices.push_back(static_cast<int>(i));
         indices.push_back(static_cast<int>(i + 1));
     }
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -787,7 +823,7 @@ Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize,
     }
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                         static_cast<Uint32>(wrapWidth))
+                                                                          static_cast<Uint32>(wrapWidth))
                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!surface)
     {
@@ -806,8 +842,8 @@ Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize,
     return &(m_texts[key] = entry);
 }
 
-void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align align, VAlign valign, Color color,
-                       bool wrap)
+void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align align, VAlign valign,
+                       Color color, bool wrap)
 {
     if (text.empty() || color.a <= 0.0f)
     {
@@ -889,7 +925,8 @@ const Painter::Picture* Painter::PictureOf(const std::shared_ptr<Texture2D>& tex
     {
         return &picture;
     }
-    if (picture.texture && (stale || picture.width != texture->Width() || picture.height != texture->Height()))
+    if (picture.texture &&
+        (stale || picture.width != texture->Width() || picture.height != texture->Height()))
     {
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
@@ -963,7 +1000,8 @@ const Painter::Picture* Painter::PictureFile(const std::string& name)
         {
             continue;
         }
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
         DecodedImage image;
         std::string error;
         if (!DecodeImage(bytes, 4096LL * 4096LL, image, error))
@@ -971,8 +1009,8 @@ const Painter::Picture* Painter::PictureFile(const std::string& name)
             Log::Warning("Picture " + *path + " could not be read: " + error);
             continue;
         }
-        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width, image.height);
+        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                 SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!texture)
         {
             continue;

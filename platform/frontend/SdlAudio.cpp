@@ -18,7 +18,10 @@ namespace
 {
 constexpr int CHANNELS = 32;
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int MixVolume(float volume)
+{
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 } // namespace
 
 bool SdlAudio::Open()

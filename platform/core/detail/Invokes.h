@@ -12,7 +12,8 @@ namespace Platform
 class Invokes
 {
 public:
-    static void Add(ObjectId owner, std::string_view name, float delay, float repeat, std::function<void()> call);
+    static void Add(ObjectId owner, std::string_view name, float delay, float repeat,
+                    std::function<void()> call);
     static void Cancel(ObjectId owner, std::string_view name);
     static void CancelAll(ObjectId owner);
     static bool IsPending(ObjectId owner, std::string_view name);

@@ -66,8 +66,7 @@ public:
     static void EnabledChanged(Component& component);
     static void RunStartPhase();
     // Calls `call` on every live, started behaviour; entries added meanwhile wait for the next pass.
-    template <class Call>
-    static void ForEachLive(Call&& call)
+    template <class Call> static void ForEachLive(Call&& call)
     {
         std::vector<Behaviour*>& list = UpdatableList();
         BeginIteration();
@@ -81,8 +80,7 @@ public:
         }
         EndIteration();
     }
-    template <void (Behaviour::*HOOK)()>
-    static void CallHook()
+    template <void (Behaviour::*HOOK)()> static void CallHook()
     {
         ForEachLive([](Behaviour& b) { (b.*HOOK)(); });
     }
