@@ -200,17 +200,18 @@ void AdsNetworkAdapter::ShowVideo()
         return;
     }
     _isReceiveReward = false;
-    m_videoShowing = true;
+    m_rewardOwed = true;
     rewardBasedVideo->Show();
 }
 
 void AdsNetworkAdapter::OnVideoRewarded()
 {
-    if (!m_videoShowing || _isReceiveReward)
+    if (!m_rewardOwed)
     {
         Log::Warning(EXTRA_REWARD);
         return;
     }
+    m_rewardOwed = false;
     _isReceiveReward = true;
     if (AdsAll* ads = AdsAll::Instance.Get())
     {
@@ -220,7 +221,7 @@ void AdsNetworkAdapter::OnVideoRewarded()
 
 void AdsNetworkAdapter::OnVideoClosed()
 {
-    m_videoShowing = false;
+    // The reward may still follow the close: it stays owed until it comes or the next video shows.
     RequestVideo();
     if (!_isReceiveReward)
     {

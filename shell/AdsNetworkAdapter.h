@@ -77,6 +77,6 @@ private:
     void OnVideoRewarded();
     void OnVideoClosed();
 
-    // A video is on screen: its first reward event counts, any further one is dropped.
-    bool m_videoShowing{false};
+    // The shown video's one reward, before or after its close; any further reward event is dropped.
+    bool m_rewardOwed{false};
 };

@@ -82,7 +82,8 @@ void InterMyAds::OnFrame()
 {
     if (_timeClose > 0.0f)
     {
-        _timeClose -= Time::DeltaTime();
+        // Real time: the promotion may come up over a paused game.
+        _timeClose -= Time::UnscaledDeltaTime();
         if (_BtClose)
         {
             // Whole seconds left, truncated: 2, then 1, then 0.

@@ -25,7 +25,8 @@ void LoadingBackMM::OnFrame()
 {
     if (_currentTime < _MAXTIME_LOADING + COUNT_PAST_END_SECONDS)
     {
-        _currentTime += Time::DeltaTime();
+        // Real time: a game left while paused must not freeze the way back.
+        _currentTime += Time::UnscaledDeltaTime();
         if (_slide)
         {
             _slide->SetValue(_currentTime / _MAXTIME_LOADING);

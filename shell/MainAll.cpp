@@ -240,6 +240,8 @@ Routine MainAll::BackMMDelay()
 
 void MainAll::RestorePhysicsDefaults()
 {
+    // A game left while paused or sped up would otherwise stop or hurry the hub's timers.
+    Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::DEFAULT_FIXED_DELTA);
     Physics2D::SetGravity(Physics2D::DefaultGravity());
     Physics::SetGravity(Physics::DefaultGravity());

@@ -40,6 +40,7 @@ constexpr const char* BAD_LIST_ADDRESS =
     "The promotion list address is not made from an https host and a 15-character share token.";
 constexpr const char* UNKNOWN_SOURCE = "Unknown promotion list source; nothing is loaded: ";
 constexpr const char* BAD_BUNDLED_ICON = "The bundled icon has no usable file name: ";
+constexpr const char* LOAD_ROUTINE = "LoadAds";
 constexpr int ICON_CHILD = 0;
 constexpr int NAME_CHILD = 1;
 
@@ -194,7 +195,11 @@ void MyAds::OnFrame()
         if (_timeRefesh >= LIST_RETRY_SECONDS)
         {
             _timeRefesh = 0.0f;
-            StartListLoad();
+            // A download still on its way is waited for, not restarted: a slow list still arrives.
+            if (!IsRoutineRunning(LOAD_ROUTINE))
+            {
+                StartListLoad();
+            }
         }
     }
     else if (_numAdsLoaded != _numberAds)
@@ -236,7 +241,7 @@ void MyAds::StartListLoad()
     {
         StopRoutine(m_listLoad);
     }
-    m_listLoad = StartRoutine("LoadAds", LoadAds(++m_listGeneration));
+    m_listLoad = StartRoutine(LOAD_ROUTINE, LoadAds(++m_listGeneration));
 }
 
 Routine MyAds::LoadAds(int generation)
@@ -296,10 +301,6 @@ void MyAds::Publish(const std::string& text, int generation)
         record._StateSave = Prefs::GetInt(PromotionList::FlagKey(record._dbName), 0);
     }
     StartIconLoads();
-    for (int n = 0; n < SlotCount(); ++n)
-    {
-        ApplySlot(n);
-    }
 }
 
 void MyAds::StartIconLoads()
@@ -530,14 +531,10 @@ void MyAds::SetSlotShown(int n, bool shown)
     }
     m_slotShown.resize(_WERE_APP_APPEAR.size(), false);
     m_slotShown[static_cast<std::size_t>(n)] = shown;
-    ApplySlot(n);
-}
-
-void MyAds::ApplySlot(int n)
-{
+    // Before a list has loaded a shown slot carries the scene's own icon and name.
     if (SceneObject* slot = _WERE_APP_APPEAR[static_cast<std::size_t>(n)].Get())
     {
-        slot->SetActive(IsSlotShown(n) && IsListLoaded());
+        slot->SetActive(shown);
     }
 }
 

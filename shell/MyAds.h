@@ -2,11 +2,11 @@
 // The promotion of the maker's other apps. MyAds loads the promotion list and each app's icon,
 // tests which apps are installed, and fills a fixed set of on-screen slots (small icon-and-name
 // buttons in the hub and over the games) with one app at a time, moving on every 7 s to the next
-// app that is not installed. The hub and the games choose which slot is asked for; a slot is on
-// screen only while it is asked for and a list is loaded.
+// app that is not installed. The hub and the games choose which slot is on screen; until a list
+// has loaded, a shown slot carries the scene's own icon and name.
 //
 // Where the list comes from is the setting "promotion.list_source":
-//   "off" (the default)  nothing is fetched and no slot appears;
+//   "off" (the default)  nothing is fetched (a shown slot keeps the scene's icon and name);
 //   "bundled"            the list and icons shipped in assets/promotion/ (no network at all);
 //   "remote"             an https GET of promotion.list_host + "/s/" + promotion.share_token +
 //                        "/Fernhollow.txt", and of each record's https icon.
@@ -105,14 +105,14 @@ public:
     void OnStarted() override;
     void OnFrame() override;
 
-    // Slot n asked for, every other not, at once.
+    // Slot n shown, every other hidden, at once.
     void Show(int n);
-    // Slots before n off at once, slot n asked for one frame later (in the scene being loaded), the
-    // slots after n off then. With n outside the slots every slot is off at once.
+    // Slots before n hidden at once, slot n shown one frame later (in the scene being loaded), the
+    // slots after n hidden then. With n outside the slots every slot is hidden at once.
     void ShowDelay(int n);
     Platform::Routine ShowDelayIE(int n);
     void HideAll();
-    // Slot n off, every other asked for.
+    // Slot n hidden, every other shown.
     void Hide(int n);
     // Whether slot n is asked for.
     bool IsSlotShown(int n) const;
@@ -154,7 +154,6 @@ private:
     void StartListLoad();
     void StartIconLoads();
     void SetSlotShown(int n, bool shown);
-    void ApplySlot(int n);
 
     std::vector<bool> m_slotShown;
     Platform::RoutineHandle m_listLoad;

@@ -55,6 +55,11 @@ public:
     void Finish(bool granted);
 };
 
+bool RewardAfterClose(const Shown& shown)
+{
+    return shown.end == AdVideoEnd::CompletedRewardAfterClose;
+}
+
 SimulatorSystem& S()
 {
     static auto* s_system = []
@@ -124,10 +129,16 @@ void SimulatorSystem::OnBeforeRoutines()
 void SimulatorSystem::Finish(bool granted)
 {
     std::shared_ptr<AdUnit> unit = shown ? shown->unit.lock() : nullptr;
+    const bool rewardLast = shown && RewardAfterClose(*shown);
     shown.reset();
     if (!unit)
     {
         return;
+    }
+    const auto close = [](AdUnit& u, std::uint32_t) { u.Closed.Invoke(); };
+    if (rewardLast)
+    {
+        Deliver(*unit, 0, close);
     }
     if (granted)
     {
@@ -137,7 +148,10 @@ void SimulatorSystem::Finish(bool granted)
                 [reward](AdUnit& u, std::uint32_t)
                 { static_cast<AdRewardedVideo&>(u).Rewarded.Invoke(reward); });
     }
-    Deliver(*unit, 0, [](AdUnit& u, std::uint32_t) { u.Closed.Invoke(); });
+    if (!rewardLast)
+    {
+        Deliver(*unit, 0, close);
+    }
 }
 } // namespace
 

@@ -26,6 +26,8 @@ enum class AdVideoEnd
     Completed,
     // The player closes it half way: no reward.
     ClosedEarly,
+    // Plays to its end; the network delivers the reward after the close.
+    CompletedRewardAfterClose,
 };
 
 // A full-screen ad being shown.

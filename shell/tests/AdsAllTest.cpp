@@ -16,6 +16,9 @@ using namespace Platform;
 
 namespace
 {
+// The stored flag of a device on which no interstitial gate has passed yet.
+constexpr const char* FIRST_INTERSTITIAL_KEY = "AdsManager_FirstInterstitial8";
+
 // ---- The gate: frequency, time since the stamp, first-interstitial flag ----
 
 struct GateCase
@@ -71,7 +74,7 @@ TEST_P(InterstitialGate, PassesOnlyWhenCountAndTimeAllow)
         {
             EXPECT_EQ(Ads().interstitialOpportunityCount, 0);
             EXPECT_FALSE(AdsAll::FirstInterstitial());
-            EXPECT_EQ(Prefs::GetInt(AdsAll::FIRST_INTERSTITIAL_KEY, -1), 0);
+            EXPECT_EQ(Prefs::GetInt(FIRST_INTERSTITIAL_KEY, -1), 0);
         }
     }
 }
@@ -115,6 +118,7 @@ const PassCase PASS_CASES[] = {
     {"FourteenthPassRatePopup", 14, true, false, false, true, Outcome::RatePopup},
     {"FifteenthPassNoRatePopup", 15, false, false, false, true, Outcome::NothingOnline},
     {"RunFlagSilencesNetwork", 2, true, false, true, true, Outcome::Silent},
+    {"RunFlagFirstPassSilentYetPassed", 1, true, true, true, true, Outcome::Silent},
     {"RunFlagSilencesOwnPromotion", 3, false, true, true, true, Outcome::Silent},
 };
 
@@ -198,6 +202,7 @@ TEST_P(InterstitialPass, ShowsWhatThePolicyPicks)
     {
         EXPECT_FALSE(RateVisible());
     }
+    EXPECT_EQ(Prefs::GetInt(FIRST_INTERSTITIAL_KEY, -1), 0) << "every pass clears the first-pass flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterstitialPass, testing::ValuesIn(PASS_CASES),

@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/services/Analytics.h"
 #include "shell/MyAds.h"
 #include "shell/tests/ShellTesting.h"
 
@@ -56,6 +57,26 @@ std::string Slots()
     return out;
 }
 
+// What the launch had done when its analytics event was written.
+struct StateAtEvent
+{
+    AnalyticsEvent event;
+    int indexGame;
+    bool layer0Collides2D;
+};
+
+class StateAtEventSink final : public AnalyticsSink
+{
+public:
+    void Write(const AnalyticsEvent& event) override
+    {
+        seen.push_back({event, MainAll::_indexGame, !Physics2D::GetIgnoreLayerCollision(0, 0)});
+    }
+    std::vector<StateAtEvent> seen;
+};
+
+constexpr int NO_GAME_YET = -7;
+
 class LaunchTableTest : public testing::TestWithParam<LaunchCase>
 {
 };
@@ -64,21 +85,26 @@ TEST_P(LaunchTableTest, LauncherAppliesItsRowInOrder)
 {
     const LaunchCase& c = GetParam();
     StartAtHub();
-    auto analytics = RecordAnalytics();
+    auto analytics = std::make_shared<StateAtEventSink>();
+    Analytics::SetSink(analytics);
     MyAds::GetInstance()->Hide(-1); // every slot shown
     ASSERT_EQ(Slots(), "111");
+    MainAll::_indexGame = NO_GAME_YET;
 
     (Hub().*c.launcher)();
 
     EXPECT_EQ(MainAll::_indexGame, c.index);
     if (*c.parameter)
     {
-        ASSERT_EQ(analytics->events.size(), 1u);
-        EXPECT_EQ(analytics->events[0], (AnalyticsEvent{"Game", c.parameter, "Click"}));
+        ASSERT_EQ(analytics->seen.size(), 1u);
+        EXPECT_EQ(analytics->seen[0].event, (AnalyticsEvent{"Game", c.parameter, "Click"}));
+        // The preset comes before the event, the index after it.
+        EXPECT_EQ(analytics->seen[0].layer0Collides2D, c.layer0Collides2D);
+        EXPECT_EQ(analytics->seen[0].indexGame, NO_GAME_YET);
     }
     else
     {
-        EXPECT_TRUE(analytics->events.empty());
+        EXPECT_TRUE(analytics->seen.empty());
     }
     EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), c.fixedStep);
     EXPECT_FLOAT_EQ(Physics::Gravity().y, c.gravity3DY);

@@ -139,7 +139,7 @@ class PromotionListFailure : public PromotionDownload, public testing::WithParam
 {
 };
 
-TEST_P(PromotionListFailure, LeavesEverySlotHiddenAndRetriesOnItsTimer)
+TEST_P(PromotionListFailure, RetriesOnItsTimerWhileAShownSlotKeepsItsPlaceholder)
 {
     if (GetParam().routed)
     {
@@ -159,7 +159,7 @@ TEST_P(PromotionListFailure, LeavesEverySlotHiddenAndRetriesOnItsTimer)
     EXPECT_FALSE(Ads().IsListLoaded());
     for (int i = 0; i < Ads().SlotCount(); ++i)
     {
-        EXPECT_FALSE(Ads().IsSlotVisible(i));
+        EXPECT_EQ(Ads().IsSlotVisible(i), i == MyAds::_SHOW_MIDLE_MAIN) << "slot " << i;
     }
     EXPECT_FALSE(InterMyAds::_current->CheckInsterstitialAvailable());
 }
@@ -168,13 +168,86 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, PromotionListFailure,
     testing::Values(
         FailureCase{"NotFound", false, {}},
-        FailureCase{"Stalls", true, {.body = "h*x", .delaySeconds = 60.0f}},
         FailureCase{"Garbage", true, {.body = std::string("\x01\x02 no list here\xff*,*,,,", 20)}},
         FailureCase{"OnlyUnsafeRecords",
                     true,
                     {.body = "h*1,../prefs,N,https://a.example,com.example.a,1,https://a.example/i,d"
                              "*1,b,N,javascript:run(),com.example.b,1,https://a.example/i,d"}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// Game time runs this many times faster than real time in the paced tests below, so a server that
+// answers after d real seconds takes d x 20 seconds of game time.
+constexpr float PACE = 20.0f;
+
+// Frames paced on the real time between them; false when `realSeconds` pass first.
+bool StepPaced(const std::function<bool()>& done, float realSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<float>(realSeconds);
+    auto last = Clock::now();
+    while (!done())
+    {
+        if (Clock::now() > deadline)
+        {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const auto now = Clock::now();
+        Runner::Step(1, std::chrono::duration<float>(now - last).count() * PACE);
+        last = now;
+    }
+    return true;
+}
+
+struct SlowListCase
+{
+    const char* name;
+    // Game seconds the list takes to arrive.
+    float seconds;
+};
+
+class SlowPromotionList : public PromotionDownload, public testing::WithParamInterface<SlowListCase>
+{
+};
+
+TEST_P(SlowPromotionList, ArrivesThroughTheTenSecondRetryWithOneTransfer)
+{
+    s_server->Route(
+        LIST_PATH, {.body = "h*" + Record("slowapp", "slow.png"), .delaySeconds = GetParam().seconds / PACE});
+    ShellTesting::StartAtHub();
+    int mostDownloads = 0;
+    ASSERT_TRUE(StepPaced(
+        [&]
+        {
+            mostDownloads = std::max(mostDownloads, WebRequest::ActiveCount());
+            return Ads().IsListLoaded();
+        },
+        10.0f))
+        << "the retry must not cancel a download that is still on its way";
+    EXPECT_GT(Time::GameTime(), 10.0f) << "the list came after the first retry was due";
+    EXPECT_EQ(s_server->RequestCount(LIST_PATH), 1);
+    EXPECT_LE(mostDownloads, 1);
+    EXPECT_EQ(Ads().MyAdsClass[0]._dbName, "slowapp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SlowPromotionList,
+                         testing::Values(SlowListCase{"TenAndAHalfSeconds", 10.5f},
+                                         SlowListCase{"TwentyFiveSeconds", 25.0f}),
+                         [](const testing::TestParamInfo<SlowListCase>& info) { return info.param.name; });
+
+TEST_F(PromotionDownload, StalledListIsWaitedForUntilTheTransferGivesUpThenFetchedAgain)
+{
+    Settings::Set("web.timeout_seconds", "2");
+    s_server->Route(LIST_PATH, {.body = "h*x", .delaySeconds = 60.0f});
+    ShellTesting::StartAtHub();
+    // 30 s of game time, three retries due, all within the transfer's 2 real seconds.
+    ASSERT_TRUE(StepPaced([] { return Time::GameTime() >= 30.0f; }, 10.0f));
+    EXPECT_EQ(s_server->RequestCount(LIST_PATH), 1);
+    ASSERT_TRUE(StepPaced([] { return s_server->RequestCount(LIST_PATH) >= 2; }, 10.0f))
+        << "once the stalled transfer has failed, the next retry fetches again";
+    EXPECT_LE(WebRequest::ActiveCount(), 1);
+    EXPECT_FALSE(Ads().IsListLoaded());
+}
 
 TEST_F(PromotionDownload, NoPreferenceKeyOutsideThePrefixIsEverWritten)
 {

@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/PhoneBridge.h"
 #include "platform/services/ServiceSettings.h"
@@ -79,14 +80,25 @@ TEST_F(Promotion, ShippedListLoadsWithItsIcons)
         << "record 0's icon goes up first";
 }
 
-TEST_F(Promotion, DefaultSettingsFetchNothingAndShowNoSlot)
+TEST_F(Promotion, WithoutAListShownSlotsKeepTheScenesIconAndName)
 {
     StartAtHub();
-    Ads().Show(MyAds::_SHOW_MIDLE_MAIN);
+    const std::string sceneName = SlotName(MyAds::_SHOW_MIDLE_RIGHT);
+    Ads().Show(MyAds::_SHOW_MIDLE_RIGHT);
     Runner::RunFor(25.0f);
-    EXPECT_FALSE(Ads().IsListLoaded());
-    EXPECT_TRUE(Ads().IsSlotShown(MyAds::_SHOW_MIDLE_MAIN));
+    EXPECT_FALSE(Ads().IsListLoaded()) << "the default settings fetch nothing";
+    EXPECT_TRUE(Ads().IsSlotVisible(MyAds::_SHOW_MIDLE_RIGHT));
+    EXPECT_FALSE(Ads().IsSlotVisible(MyAds::_SHOW_TOP_RIGHT));
     EXPECT_FALSE(Ads().IsSlotVisible(MyAds::_SHOW_MIDLE_MAIN));
+    EXPECT_EQ(SlotName(MyAds::_SHOW_MIDLE_RIGHT), sceneName);
+    EXPECT_EQ(SlotIcon(MyAds::_SHOW_MIDLE_RIGHT), nullptr);
+    Ads().ShowDelay(MyAds::_SHOW_TOP_RIGHT);
+    EXPECT_TRUE(Ads().IsSlotVisible(MyAds::_SHOW_MIDLE_RIGHT)) << "not before the next frame";
+    Runner::Step(1);
+    EXPECT_TRUE(Ads().IsSlotVisible(MyAds::_SHOW_TOP_RIGHT));
+    EXPECT_FALSE(Ads().IsSlotVisible(MyAds::_SHOW_MIDLE_RIGHT));
+    Press("Slot0");
+    EXPECT_TRUE(ToastShows("Please connect network!"));
 }
 
 TEST_F(Promotion, SlotsRotateEverySevenSecondsPastInstalledApps)
@@ -229,6 +241,21 @@ TEST_F(Promotion, CountdownLabelReadsThreeTwoOneZeroThenX)
     Runner::Step(1);
     EXPECT_EQ(CloseLabel(), "X");
     EXPECT_TRUE(FullScreen()._isOkToClose);
+}
+
+TEST_F(Promotion, CountdownRunsOnRealTimeOverAPausedGame)
+{
+    StartWithBundledList();
+    Time::SetTimeScale(0.0f);
+    FullScreen().ShowInterstitial();
+    Runner::RunFor(2.5f);
+    Press("Close");
+    EXPECT_TRUE(FullScreen().IsShown());
+    EXPECT_EQ(CloseLabel(), "0");
+    Runner::RunFor(0.6f);
+    EXPECT_EQ(CloseLabel(), "X");
+    Press("Close");
+    EXPECT_FALSE(FullScreen().IsShown());
 }
 
 struct CloseCase

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "shell/LoadingBackMM.h"
 #include "shell/MyAds.h"
+#include "shell/tests/AdsTesting.h"
 #include "shell/tests/ShellTesting.h"
 
 using namespace Platform;
@@ -96,6 +97,50 @@ TEST(ReturnPath, HidesEverySlot)
     {
         EXPECT_FALSE(MyAds::GetInstance()->IsSlotShown(i));
     }
+}
+
+struct VideoRequestCase
+{
+    float secondsSinceLastRequest;
+    bool requests;
+};
+
+class ReturnPathVideoRequest : public AdsFixture, public testing::WithParamInterface<VideoRequestCase>
+{
+};
+
+TEST_P(ReturnPathVideoRequest, AsksTheFacadeForAVideoSpacedSevenSeconds)
+{
+    StartShell();
+    Launch(&MainAll::PlaySnake);
+    Ads()._timeRequestVideo = GetParam().secondsSinceLastRequest;
+    const int loads = AdSimulator::LoadCount();
+    GameScenesMainAll().BackMM();
+    Runner::Step(1);
+    EXPECT_EQ(AdSimulator::LoadCount(), loads + (GetParam().requests ? 1 : 0));
+    EXPECT_EQ(Ads()._timeRequestVideo < 1.0f, GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacing, ReturnPathVideoRequest,
+                         testing::Values(VideoRequestCase{6.5f, false}, VideoRequestCase{7.5f, true}));
+
+TEST(ReturnPath, AGameLeftWhilePausedDoesNotStopTheReturnScreen)
+{
+    StartAtHub();
+    Launch(&MainAll::PlaySnake);
+    Time::SetTimeScale(0.0f); // the game's pause
+    GameScenesMainAll().BackMM();
+    Runner::Step(2);
+    ASSERT_EQ(ActiveScene(), LoadingBackMM::SCENE_NAME);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the game's pause stays in the game";
+
+    // The return screen counts real time even if something stops game time again.
+    Time::SetTimeScale(0.0f);
+    Runner::RunFor(3.6f);
+    EXPECT_TRUE(ReturnScreen()._isOK);
+    TapAt(EMPTY_SPOT_PIXELS);
+    Runner::Step(1);
+    EXPECT_EQ(ActiveScene(), MainAll::MAIN_MENU_SCENE);
 }
 
 struct CleanUpCase

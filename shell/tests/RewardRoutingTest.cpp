@@ -14,6 +14,9 @@ using Talvor::MainScene;
 
 namespace
 {
+// The tile maze game's stored current level.
+constexpr const char* STORED_LEVEL_KEY = "CurrentLevel";
+
 // The hub's services plus a scene holding the three games' reward receivers.
 class RewardRouting : public AdsFixture
 {
@@ -23,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        Prefs::SetInt(WorldManager::CURRENT_LEVEL_KEY, 4);
+        Prefs::SetInt(STORED_LEVEL_KEY, 4);
         StartShell(Fill());
         SceneManager::Register("Receivers", -1,
                                []
@@ -94,14 +97,14 @@ TEST_F(RewardRouting, TileMazeWinMovesTheStoredLevelOnOnce)
     MainAll::_indexGame = MainAll::_PlayOrvanaBall;
     Ads().ReWardVideo();
     Runner::Step(1);
-    EXPECT_EQ(Prefs::GetInt(WorldManager::CURRENT_LEVEL_KEY), 5);
+    EXPECT_EQ(Prefs::GetInt(STORED_LEVEL_KEY), 5);
     EXPECT_EQ(levelEnds, std::vector<bool>{true});
 
     // The game screen's own handler may win the same level again: that only logs.
     LogCapture log;
     SceneSingleton<WorldManager>::GetInstance()->WinGame();
     EXPECT_TRUE(log.Contains(LogLevel::Error, WorldManager::SECOND_END_ERROR));
-    EXPECT_EQ(Prefs::GetInt(WorldManager::CURRENT_LEVEL_KEY), 5);
+    EXPECT_EQ(Prefs::GetInt(STORED_LEVEL_KEY), 5);
     EXPECT_EQ(levelEnds.size(), 1u);
 }
 
@@ -115,11 +118,23 @@ TEST_F(RewardRouting, SnakeContinueRaisesTheContinueEvent)
     EXPECT_TRUE(log.Contains(ContinueManager::CONTINUE_MESSAGE));
 }
 
-TEST_F(RewardRouting, WatchedVideoGrantsOnceAndAnotherIsRequestedAtOnce)
+struct VideoEndCase
+{
+    const char* name;
+    AdVideoEnd end;
+};
+
+class WatchedVideo : public RewardRouting, public testing::WithParamInterface<VideoEndCase>
+{
+};
+
+// A real network may deliver the reward before or after the close.
+TEST_P(WatchedVideo, GrantsOnceAndAnotherIsRequestedAtOnce)
 {
     MainAll::_indexGame = MainAll::_PlaySnake;
     Runner::Step(1);
     ASSERT_TRUE(Ads().CheckVideoAvailable());
+    AdSimulator::ScriptVideo(GetParam().end);
     Ads().ShowVideo();
     const int loads = AdSimulator::LoadCount();
     ASSERT_TRUE(Runner::RunUntil([this] { return continues > 0; }, 200));
@@ -127,7 +142,14 @@ TEST_F(RewardRouting, WatchedVideoGrantsOnceAndAnotherIsRequestedAtOnce)
     Runner::RunFor(2.0f);
     EXPECT_EQ(continues, 1);
     EXPECT_EQ(ContinueManager::Instance()->continueUsedThisPlay, 1);
+    EXPECT_TRUE(Adapter()._isReceiveReward);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, WatchedVideo,
+                         testing::Values(VideoEndCase{"RewardThenClose", AdVideoEnd::Completed},
+                                         VideoEndCase{"CloseThenReward",
+                                                      AdVideoEnd::CompletedRewardAfterClose}),
+                         [](const testing::TestParamInfo<VideoEndCase>& info) { return info.param.name; });
 
 TEST_F(RewardRouting, VideoClosedEarlyGrantsNothing)
 {

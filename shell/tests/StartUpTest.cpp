@@ -17,6 +17,9 @@ using namespace ShellTesting;
 
 namespace
 {
+// The stored first-start flag.
+constexpr const char* FIRST_PLAY_KEY = "FIRSTTIMETOPLAYZZZ";
+
 void StartApplication()
 {
     ShellApp::RegisterScenes();
@@ -49,11 +52,13 @@ TEST(StartUp, LoadingBarFillsForFiveSecondsThenTheHubShowsItsMiddleSlot)
 
     ASSERT_TRUE(Runner::RunUntil([] { return ActiveScene() == MainAll::MAIN_MENU_SCENE; }, 200));
     MyAds* ads = MyAds::GetInstance();
-    EXPECT_TRUE(ads->IsSlotShown(MyAds::_SHOW_MIDLE_MAIN)) << "shown the frame the hub arrives";
-    EXPECT_FALSE(ads->IsSlotShown(MyAds::_SHOW_TOP_RIGHT));
-    EXPECT_FALSE(ads->IsSlotShown(MyAds::_SHOW_MIDLE_RIGHT));
+    // No list has loaded (the default settings fetch none): the slot shows all the same.
+    ASSERT_FALSE(ads->IsListLoaded());
+    EXPECT_TRUE(ads->IsSlotVisible(MyAds::_SHOW_MIDLE_MAIN)) << "shown the frame the hub arrives";
+    EXPECT_FALSE(ads->IsSlotVisible(MyAds::_SHOW_TOP_RIGHT));
+    EXPECT_FALSE(ads->IsSlotVisible(MyAds::_SHOW_MIDLE_RIGHT));
     EXPECT_FALSE(AdsAll::FirstimeToPlayGame());
-    EXPECT_EQ(Prefs::GetInt(AdsAll::FIRST_PLAY_KEY, -1), 0);
+    EXPECT_EQ(Prefs::GetInt(FIRST_PLAY_KEY, -1), 0);
 }
 
 TEST(StartUp, StartEndedDuringTheLoadingScreenCountsAsFirstAgain)
@@ -61,7 +66,7 @@ TEST(StartUp, StartEndedDuringTheLoadingScreenCountsAsFirstAgain)
     StartApplication();
     Runner::RunFor(6.0f);
     ASSERT_EQ(ActiveScene(), ShellScenes::LOADING_SCENE);
-    EXPECT_FALSE(Prefs::HasKey(AdsAll::FIRST_PLAY_KEY));
+    EXPECT_FALSE(Prefs::HasKey(FIRST_PLAY_KEY));
     EXPECT_TRUE(AdsAll::FirstimeToPlayGame());
 }
 
@@ -79,7 +84,7 @@ TEST_P(FirstStartFlag, ReadsTrueExactlyWhenStoredAsOne)
 {
     if (GetParam().stored >= 0)
     {
-        Prefs::SetInt(AdsAll::FIRST_PLAY_KEY, GetParam().stored);
+        Prefs::SetInt(FIRST_PLAY_KEY, GetParam().stored);
     }
     EXPECT_EQ(AdsAll::FirstimeToPlayGame(), GetParam().first);
 }

@@ -206,6 +206,7 @@ TEST_F(AdSimulatorTest, ARewardedVideoGrantsOnlyWhenItPlaysToTheEnd)
     trace.Watch(*AdRewardedVideo::Instance());
     AdSimulator::ScriptVideo(AdVideoEnd::Completed);
     AdSimulator::ScriptVideo(AdVideoEnd::ClosedEarly);
+    AdSimulator::ScriptVideo(AdVideoEnd::CompletedRewardAfterClose);
 
     LoadAndShowVideo();
     ASSERT_NE(AdSimulator::OnScreen(), nullptr);
@@ -221,6 +222,12 @@ TEST_F(AdSimulatorTest, ARewardedVideoGrantsOnlyWhenItPlaysToTheEnd)
     LoadAndShowVideo();
     Seconds(3.0f);
     EXPECT_EQ(trace.events, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
+
+    trace.events.clear();
+    LoadAndShowVideo();
+    Seconds(2.5f);
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"loaded", "opening", "started", "closed", "rewarded Reward 1"}));
 }
 
 TEST_F(AdSimulatorTest, AVideoThePlayerClosesBeforeItsEndGrantsNothing)
@@ -243,7 +250,21 @@ TEST_F(AdSimulatorTest, AVideoThePlayerClosesBeforeItsEndGrantsNothing)
 
 TEST_F(AdSimulatorTest, TheRewardedVideoIsOneSharedObject)
 {
-    EXPECT_EQ(AdRewardedVideo::Instance(), AdRewardedVideo::Instance());
+    int rewards = 0;
+    const AdRewardedVideo* first = nullptr;
+    {
+        std::shared_ptr<AdRewardedVideo> video = AdRewardedVideo::Instance();
+        first = video.get();
+        video->Rewarded.Add([&rewards](const AdReward&) { ++rewards; });
+    }
+    // Every later call hands out that object, its handlers still attached, even with no caller
+    // holding it in between.
+    std::shared_ptr<AdRewardedVideo> later = AdRewardedVideo::Instance();
+    EXPECT_EQ(later.get(), first);
+    LoadAndShowVideo();
+    Seconds(2.5f);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(AdRewardedVideo::Instance().get(), first) << "showing uses the video up, not the object";
 }
 
 TEST_F(AdSimulatorTest, ABannerIsDrawnOnceLoadedUntilHiddenOrDestroyed)
