@@ -198,6 +198,10 @@ void SoundManager::PlayFx(std::shared_ptr<const Platform::AudioClip> clip, float
     FxGroup& group = found->second;
 
     Platform::AudioSource* source = nullptr;
+    if (playMode == Sfx::PlayMode::Ignore && StartedWithin(group, overrapTime))
+    {
+        return;
+    }
     if (playMode != Sfx::PlayMode::None)
     {
         for (auto it = group.m_list.rbegin(); it != group.m_list.rend(); ++it)
@@ -227,13 +231,24 @@ void SoundManager::PlayFx(std::shared_ptr<const Platform::AudioClip> clip, float
         }
         group.m_list.emplace_back(source);
     }
-    else if (playMode == Sfx::PlayMode::Ignore)
-    {
-        return;
-    }
     source->SetVolume(volume);
     source->SetClip(clip);
     source->Play();
+}
+
+bool SoundManager::StartedWithin(const FxGroup& group, float overrapTime)
+{
+    // Only a source still sounding blocks the request: one whose clip has ended (and that the
+    // end-of-frame pass has not collected yet) takes the request instead.
+    for (const Platform::Handle<Platform::AudioSource>& handle : group.m_list)
+    {
+        const Platform::AudioSource* source = handle.Get();
+        if (source && source->IsPlaying() && source->Time() <= overrapTime)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SoundManager::PlayUISfx(std::shared_ptr<const Platform::AudioClip> clip)

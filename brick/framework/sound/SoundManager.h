@@ -104,6 +104,8 @@ private:
     void PrepareSfx();
     Platform::AudioSource* CreateFxSource();
     void ReturnToPool(Platform::AudioSource& source);
+    // A source of the group is sounding and started no more than `overrapTime` seconds ago.
+    static bool StartedWithin(const FxGroup& group, float overrapTime);
     Platform::Routine MusicRoutine(std::shared_ptr<const Platform::AudioClip> clip, float fadeTime);
 
     std::shared_ptr<const Platform::AudioClip> m_bgmCurrent;

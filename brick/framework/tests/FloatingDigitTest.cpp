@@ -193,6 +193,26 @@ TEST_F(FloatingDigitTest, WithoutATemplateNoDigitIsHandedOut)
     EXPECT_EQ(driver->ActiveCount(), 0);
 }
 
+TEST_F(FloatingDigitTest, ASecondReleaseOfTheSameElementIsIgnored)
+{
+    FloatingDigit* digit = driver->Activate(Vector3::Zero(), 1, Color::White(), 1.0f);
+    driver->Release(digit);
+    driver->Release(digit);
+    EXPECT_EQ(driver->PoolCount(), 1);
+    // It also released itself; the driver's pass finds it no longer handed out.
+    digit->Release();
+    StepFrames(1, FRAME);
+    EXPECT_EQ(driver->PoolCount(), 1);
+
+    FloatingDigit* first = driver->Activate(Vector3::Zero(), 2, Color::White(), 1.0f);
+    FloatingDigit* second = driver->Activate(Vector3::Zero(), 3, Color::White(), 1.0f);
+    EXPECT_EQ(first, digit);
+    EXPECT_NE(second, first) << "one element is never handed out twice";
+    EXPECT_EQ(driver->ActiveCount(), 2);
+    EXPECT_EQ(first->Text(), "2");
+    EXPECT_EQ(second->Text(), "3");
+}
+
 TEST_F(FloatingDigitTest, ReleaseAllPoolsAndDestroyAllEmptiesEverything)
 {
     FloatingDigit* digit = driver->Activate(Vector3::Zero(), 1, Color::White(), 1.0f);

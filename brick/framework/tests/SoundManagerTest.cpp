@@ -194,6 +194,48 @@ TEST_F(SoundManagerTest, PlayModesDecideWhatARepeatedRequestDoes)
     EXPECT_EQ(sound->IdleCount(), 50);
 }
 
+// Asks for an effect from its end-of-frame hook, which runs before the sound service's own.
+class LateRequester : public Platform::Behaviour
+{
+public:
+    SoundManager* sound{nullptr};
+    std::shared_ptr<const AudioClip> clip;
+    bool sawEndedSource{false};
+    int requests{0};
+
+    void OnLateFrame() override
+    {
+        const SoundManager::FxGroup* group = sound ? sound->FindGroup(clip->Name()) : nullptr;
+        if (!group || group->m_list.empty() || group->m_list.back()->IsPlaying())
+        {
+            return;
+        }
+        sawEndedSource = true;
+        ++requests;
+        sound->PlayFx(clip, 1.0f, Sfx::PlayMode::Ignore, 0.1f);
+    }
+};
+
+TEST(SoundManagerIgnoreMode, ASourceWhoseClipJustEndedDoesNotDropTheNextRequest)
+{
+    LateRequester* requester = SceneObject::Create("Requester")->AddComponent<LateRequester>();
+    SoundManager* sound = BuildSoundManager();
+    sound->Initialize(nullptr);
+    StepFrames(1);
+    Heard().Clear();
+    requester->sound = sound;
+    requester->clip = AudioClip::Create("tick", 0.25f);
+
+    sound->PlayFx(requester->clip, 1.0f, Sfx::PlayMode::Ignore, 0.1f);
+    Platform::Runner::RunUntil([&] { return requester->requests == 1; }, 60);
+    ASSERT_TRUE(requester->sawEndedSource) << "the request came while the ended source was still grouped";
+    EXPECT_EQ(Heard().Count(AudioEventKind::Started, "tick"), 2);
+    StepFrames(1);
+    ASSERT_NE(sound->FindGroup("tick"), nullptr) << "the source plays again, so it stays in its group";
+    EXPECT_EQ(sound->FindGroup("tick")->m_list.size(), 1u);
+    requester->sound = nullptr;
+}
+
 TEST_F(SoundManagerTest, AnEffectRecordPicksAmongItsClips)
 {
     Sfx single;

@@ -69,15 +69,18 @@ public:
         m_activeList.emplace_back(element);
         return element;
     }
-    // Hides the element and pools it.
+    // Hides the element and pools it. An element that is not handed out (already pooled, or never
+    // this driver's) is left alone, so the pool never holds it twice.
     virtual void Release(D* floatingInstance)
     {
-        if (!floatingInstance)
+        const auto found =
+            std::find(m_activeList.begin(), m_activeList.end(), Platform::Handle<D>(floatingInstance));
+        if (!floatingInstance || found == m_activeList.end())
         {
             return;
         }
+        m_activeList.erase(found);
         floatingInstance->GetSceneObject().SetActive(false);
-        std::erase(m_activeList, Platform::Handle<D>(floatingInstance));
         m_poolList.emplace_back(floatingInstance);
     }
 
