@@ -103,6 +103,8 @@ void Compute::Reset()
     m_UndoText.clear();
     m_UndoTextLength.clear();
     isFirstTouch = true;
+    isDrag = false;
+    m_Won = false;
     CurrentCollum = 0;
 }
 
@@ -287,8 +289,13 @@ void Compute::HandleEndDrag(int collum, int index, int value, Platform::Vector2 
     CurrentCollum = 0;
 }
 
-SoluteUndo Compute::Draw(eModeDraw mode)
+std::optional<SoluteUndo> Compute::Draw(eModeDraw mode)
 {
+    // The held card may be the top waste card: drawing under it would break the waste.
+    if (IsHolding())
+    {
+        return std::nullopt;
+    }
     SoluteUndo record = m_DrawPile.Draw(mode);
     // Turning the waste over is not a move.
     if (!record.IsRecycle())
@@ -339,8 +346,9 @@ bool Compute::IsWin() const
 
 void Compute::CheckWin()
 {
-    if (IsWin())
+    if (IsWin() && !m_Won)
     {
+        m_Won = true;
         Call(OnShowWin);
         Call(OnBlockAllCard);
     }
@@ -446,6 +454,32 @@ std::vector<int> Compute::GetListAttributeDesCollum() const
     return suits;
 }
 
+void Compute::FinishAutoWin()
+{
+    const std::vector<int> suits = GetListAttributeDesCollum();
+    CardList rest = GetListCardAutoWin();
+    const CardList& drawPile = m_DrawPile.GetListCardDraw();
+    rest.insert(rest.end(), drawPile.begin(), drawPile.end());
+    std::sort(rest.begin(), rest.end());
+    m_DrawPile.InitCardDraw({});
+    ClearNumberCollums();
+    ClearLifted();
+    isDrag = false;
+    for (int value : rest)
+    {
+        const auto it = std::find(suits.begin(), suits.end(), CardValue::Suit(value));
+        const int foundation =
+            FIRST_FOUNDATION + static_cast<int>(it == suits.end() ? 0 : it - suits.begin());
+        Collums[foundation].push_back(value);
+    }
+    CardFlip.fill(0);
+    m_Undo.clear();
+    m_UndoText.clear();
+    m_UndoTextLength.clear();
+    UpdateAllCollum();
+    m_Won = true;
+}
+
 void Compute::ClearNumberCollums()
 {
     for (int c = 0; c < NUMBER_COLLUM; ++c)
@@ -480,7 +514,7 @@ void Compute::PopUndo()
 
 void Compute::Undo()
 {
-    if (m_Undo.empty())
+    if (m_Undo.empty() || IsHolding())
     {
         return;
     }

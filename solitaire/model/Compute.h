@@ -9,6 +9,7 @@
 // store; InitData alone deals without writing, so a table can build before a restore reads.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,9 +84,10 @@ public:
     void HandleEndDrag(int collum, int index, int value, Platform::Vector2 position);
 
     // --- The stock ---
-    // A tap on the stock in the given mode (or the current one): returns the record it made.
-    SoluteUndo Draw(eModeDraw mode);
-    SoluteUndo Draw() { return Draw(SoliteGameData::MODEDRAW); }
+    // A tap on the stock in the given mode (or the current one): returns the record it made, or
+    // nothing while a card is held (the held card may be the top waste card).
+    std::optional<SoluteUndo> Draw(eModeDraw mode);
+    std::optional<SoluteUndo> Draw() { return Draw(SoliteGameData::MODEDRAW); }
     const DrawPile& GetDrawPile() const { return m_DrawPile; }
     const CardList& GetListCardResult() const { return m_DrawPile.GetListCardResult(); }
     const CardList& GetListCarDrawed() const { return m_DrawPile.GetListCardDrawed(); }
@@ -95,8 +97,14 @@ public:
     // --- Outcomes ---
     // The tableau card to turn face up now (counted face up at once), or -1.
     int IsFlipCard();
+    // Reports the win once: a won game stays won until the next deal or restore.
     void CheckWin();
     bool IsWin() const;
+    bool IsWon() const { return m_Won; }
+    // The end of the auto-win run: every card left in the tableau, the stock and the waste goes
+    // onto the foundation of its suit, so the position is a whole won game again. The undo stack
+    // empties (nothing leads back from a finished run) and the win counts as reported.
+    void FinishAutoWin();
     bool ChecAutokWin() const;
     bool CheckLose() const;
 
@@ -110,8 +118,11 @@ public:
     void ClearNumberCollums();
     void AddUndo(int index, int collum, int value);
     void AddUndo(int index, int collum, const std::vector<int>& list);
+    // Refused while a card is held.
     void Undo();
     const std::vector<SoluteUndo>& GetUndo() const { return m_Undo; }
+    // A press has lifted cards that are not released yet.
+    bool IsHolding() const { return isDrag || !CurrentCardDarg.empty(); }
 
     // --- Data ---
     int GetCardFlip(int collum) const { return CardFlip[collum]; }
@@ -183,6 +194,7 @@ private:
     Platform::Vector2 CardOriginPosition;
     std::vector<SoluteUndo> m_Undo;
     bool isFirstTouch{true};
+    bool m_Won{false};
 
     // The undo stack's saved field, and its length before each record.
     std::string m_UndoText;

@@ -14,6 +14,7 @@ constexpr char ENTRY_SEPARATOR = '-';
 constexpr char VALUE_SEPARATOR = '_';
 constexpr int CARD_ENTRY_PARTS = 3;
 constexpr const char* SKIPPED_RECORD = "Saved game: an undo record that cannot be read was skipped";
+constexpr const char* MISFIT_RECORD = "Saved game: an undo record that does not lead back was skipped";
 
 constexpr int NUMBER_CARD = SoliteGameData::NUMBER_CARD;
 constexpr int TOTAL_COLLUM = SoliteGameData::TOTAL_COLLUM;
@@ -233,19 +234,23 @@ struct Reader
         return true;
     }
 
-    // Undoes the whole stack on a copy: every record must meet the position its move left.
-    bool CheckUndoStack()
+    // Undoes the whole stack on a copy, newest first: every record must meet the position the
+    // later ones lead back to. One that does not (damaged, or left without the one after it) is
+    // skipped with a log line and the older ones are tried on; the game itself is kept.
+    void CheckUndoStack()
     {
         CollumArray collums = game.Collums;
         CardFlipArray cardFlip = game.CardFlip;
         DrawPile pile;
         pile.InitListCardResult(game.Stock);
         pile.InitListCardDrawed(game.Waste);
+        std::vector<SoluteUndo> kept;
         for (auto record = game.Undo.rbegin(); record != game.Undo.rend(); ++record)
         {
             if (!UndoReplay::Fits(*record, collums, pile))
             {
-                return Fail("the undo records do not lead back from this position");
+                Platform::Log::Warning(MISFIT_RECORD);
+                continue;
             }
             const int covered = UndoReplay::CoveredCard(*record, collums, cardFlip);
             UndoReplay::Apply(*record, collums, pile);
@@ -253,8 +258,9 @@ struct Reader
             {
                 ++cardFlip[record->Collum];
             }
+            kept.push_back(std::move(*record));
         }
-        return true;
+        game.Undo.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
     }
 
     bool Read(const std::vector<std::string_view>& fields)
@@ -284,7 +290,12 @@ struct Reader
         {
             return Fail("the stock or the waste holds something other than cards");
         }
-        return CheckEveryCardOnce() && CheckFoundations() && CheckCardFlip() && CheckUndoStack();
+        if (!CheckEveryCardOnce() || !CheckFoundations() || !CheckCardFlip())
+        {
+            return false;
+        }
+        CheckUndoStack();
+        return true;
     }
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SolitaireTestSupport.h"
+#include "platform/core/Prefs.h"
 
 using namespace SolitaireTest;
 
@@ -227,7 +228,7 @@ TEST_F(ComputeTest, WhatCountsAsAMove)
         model.Draw(eModeDraw::OneCard);
     }
     EXPECT_EQ(model.MoveCount(), 24);
-    EXPECT_TRUE(model.Draw(eModeDraw::OneCard).IsRecycle());
+    EXPECT_TRUE(model.Draw(eModeDraw::OneCard)->IsRecycle());
     EXPECT_EQ(model.MoveCount(), 24) << "a recycle is not a move";
     model.Undo();
     EXPECT_EQ(model.MoveCount(), 25) << "an undo is";
@@ -285,5 +286,73 @@ TEST_F(ComputeTest, AutoWinListsGiveEveryFoundationOneSuit)
     for (int c = 0; c < 7; ++c)
     {
         EXPECT_EQ(model.GetLenghtCollum(c), 0);
+    }
+}
+
+// Over no column: a drop there returns the card.
+constexpr Platform::Vector2 FAR_AWAY{100.0f, 100.0f};
+
+TEST_F(ComputeTest, WhileACardIsHeldTheStockAndUndoAreRefused)
+{
+    Platform::RandomGenerator random(5);
+    model.NewDeal(random);
+    model.Draw(eModeDraw::OneCard);
+    model.Draw(eModeDraw::OneCard);
+    const int top = model.GetDrawPile().GetLastCardDrawed();
+    struct Case
+    {
+        const char* name;
+        bool dragged;
+    };
+    for (const Case& c : {Case{"pressed", false}, Case{"dragged", true}})
+    {
+        const SavedGame before = Position(model);
+        const std::string stored = Platform::Prefs::GetString("DATA_GAME_KLONDIKE");
+        model.HandleOnTouch(PileCode::DRAW_CARD, 0, top, model.GetPositionDraw());
+        if (c.dragged)
+        {
+            model.HandleOnDrag(FAR_AWAY, PileCode::DRAW_CARD, 0);
+        }
+        ASSERT_TRUE(model.IsHolding()) << c.name;
+        EXPECT_FALSE(model.Draw(eModeDraw::OneCard).has_value()) << c.name;
+        model.Undo();
+        EXPECT_EQ(Position(model), before) << c.name;
+        EXPECT_EQ(model.MoveCount(), 2) << c.name;
+        EXPECT_EQ(Platform::Prefs::GetString("DATA_GAME_KLONDIKE"), stored) << c.name;
+        // The release finds its card where it was lifted and puts it back.
+        model.HandleOnDrag(FAR_AWAY, PileCode::DRAW_CARD, 0);
+        model.HandleEndDrag(PileCode::DRAW_CARD, 0, top, FAR_AWAY);
+        EXPECT_FALSE(model.IsHolding()) << c.name;
+        EXPECT_EQ(model.GetDrawPile().GetLastCardDrawed(), top) << c.name;
+    }
+    // Released, both work again.
+    model.Undo();
+    EXPECT_EQ(model.GetListCarDrawed().size(), 1u);
+    EXPECT_TRUE(model.Draw(eModeDraw::OneCard).has_value());
+}
+
+TEST_F(ComputeTest, ANewDealOrRestoreDuringADragClearsIt)
+{
+    Platform::RandomGenerator random(8);
+    model.NewDeal(random);
+    const SavedGame saved = model.Capture();
+    for (bool restore : {false, true})
+    {
+        model.HandleOnTouch(0, 0, model.GetCollum(0)[0], model.GetPositionCollum(0));
+        model.HandleOnDrag(FAR_AWAY, 0, 0);
+        if (restore)
+        {
+            Load(model, saved);
+        }
+        else
+        {
+            model.NewDeal(random);
+        }
+        EXPECT_FALSE(model.IsHolding()) << restore;
+        // The next press lifts again.
+        model.HandleOnTouch(6, 6, model.GetCollum(6)[6], model.GetPositionCollum(6));
+        EXPECT_EQ(model.GetCurrentCardDarg(), CardList{model.GetCollum(6)[6]}) << restore;
+        model.HandleOnDrag(FAR_AWAY, 6, 6);
+        model.HandleEndDrag(6, 6, model.GetCollum(6)[6], FAR_AWAY);
     }
 }

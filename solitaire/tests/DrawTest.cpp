@@ -24,7 +24,7 @@ struct DrawTest : testing::Test
 
 TEST_F(DrawTest, DrawOneThroughTheStockAndRecycle)
 {
-    const SoluteUndo first = model.Draw(eModeDraw::OneCard);
+    const SoluteUndo first = *model.Draw(eModeDraw::OneCard);
     EXPECT_EQ(first.ListCard, std::vector<int>{DeckAt(51)});
     EXPECT_EQ(first.Index, 23);
     EXPECT_EQ(first.Collum, PileCode::DRAW_PILE);
@@ -37,11 +37,11 @@ TEST_F(DrawTest, DrawOneThroughTheStockAndRecycle)
     EXPECT_EQ(model.GetListCarDrawed().size(), 24u);
     EXPECT_EQ(model.GetDrawPile().GetLastCardDrawed(), DeckAt(28));
 
-    const SoluteUndo recycle = model.Draw(eModeDraw::OneCard);
+    const SoluteUndo recycle = *model.Draw(eModeDraw::OneCard);
     EXPECT_EQ(recycle, SoluteUndo::Recycle());
     EXPECT_TRUE(model.GetListCarDrawed().empty());
     EXPECT_EQ(model.GetDrawPile().GetLastCardDrawed(), -1);
-    EXPECT_EQ(model.Draw(eModeDraw::OneCard).ListCard, std::vector<int>{DeckAt(51)});
+    EXPECT_EQ(model.Draw(eModeDraw::OneCard)->ListCard, std::vector<int>{DeckAt(51)});
 }
 
 TEST_F(DrawTest, DrawThreeTapsAndTheOddCardsAtTheEnd)
@@ -49,7 +49,7 @@ TEST_F(DrawTest, DrawThreeTapsAndTheOddCardsAtTheEnd)
     int taps = 0;
     while (!model.GetListCardResult().empty())
     {
-        EXPECT_EQ(model.Draw(eModeDraw::ThreeCard).ListCard.size(), 3u);
+        EXPECT_EQ(model.Draw(eModeDraw::ThreeCard)->ListCard.size(), 3u);
         ++taps;
     }
     EXPECT_EQ(taps, 8);
@@ -68,11 +68,11 @@ TEST_F(DrawTest, DrawThreeTapsAndTheOddCardsAtTheEnd)
         game.Collums[7].clear();
     }
     Load(model, game);
-    EXPECT_TRUE(model.Draw(eModeDraw::ThreeCard).IsRecycle());
+    EXPECT_TRUE(model.Draw(eModeDraw::ThreeCard)->IsRecycle());
     std::vector<std::size_t> sizes;
     while (!model.GetListCardResult().empty())
     {
-        sizes.push_back(model.Draw(eModeDraw::ThreeCard).ListCard.size());
+        sizes.push_back(model.Draw(eModeDraw::ThreeCard)->ListCard.size());
     }
     EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 3, 3, 3, 3, 3, 3, 1, 1}));
 }
@@ -81,7 +81,7 @@ TEST_F(DrawTest, UndoOfAThreeCardDrawAndOfARecycle)
 {
     model.Draw(eModeDraw::ThreeCard);
     const SavedGame afterFirst = Position(model);
-    const SoluteUndo second = model.Draw(eModeDraw::ThreeCard);
+    const SoluteUndo second = *model.Draw(eModeDraw::ThreeCard);
     EXPECT_EQ(second.ListCard, (std::vector<int>{DeckAt(48), DeckAt(47), DeckAt(46)}));
     EXPECT_EQ(second.Index, 20);
     EXPECT_EQ(second.RecordedDrawMode(), eModeDraw::ThreeCard);

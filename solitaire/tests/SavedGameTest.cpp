@@ -24,7 +24,7 @@ struct SavedGameTest : testing::Test
         model.NewDeal(random);
     }
 
-    std::string Stored() const { return Platform::Prefs::GetString(SavedGame::DATA_GAME); }
+    std::string Stored() const { return Platform::Prefs::GetString("DATA_GAME_KLONDIKE"); }
 
     // A few moves of every kind from a fresh deal, found by asking for hints.
     void PlayAFewMoves()
@@ -288,10 +288,6 @@ TEST_F(SavedGameTest, DamagedTextsAreRefusedWithoutAChange)
         {"a top card face down",
          edited([](SavedGame& g) { g.CardFlip[6] = static_cast<int>(g.Collums[6].size()); }),
          "face-down count"},
-        {"undo record that does not fit",
-         edited([](SavedGame& g) { g.Undo.push_back(SoluteUndo(0, 1, 2, g.Stock[0], false)); }), "undo"},
-        {"undo records in the wrong order",
-         edited([](SavedGame& g) { std::reverse(g.Undo.begin(), g.Undo.end()); }), "undo"},
     };
     Platform::LogCapture log;
     for (const Case& c : cases)
@@ -327,7 +323,7 @@ TEST_F(SavedGameTest, RestoreAtStart)
 {
     // Nothing stored: nothing happens.
     EXPECT_FALSE(model.RestoreGame());
-    EXPECT_FALSE(Platform::Prefs::HasKey(SavedGame::DATA_GAME));
+    EXPECT_FALSE(Platform::Prefs::HasKey("DATA_GAME_KLONDIKE"));
 
     Deal(12);
     PlayAFewMoves();
@@ -337,7 +333,7 @@ TEST_F(SavedGameTest, RestoreAtStart)
     EXPECT_EQ(restored.Capture(), saved);
 
     // A damaged store: the text is dropped with a log line and a new game dealt and written.
-    Platform::Prefs::SetString(SavedGame::DATA_GAME, "1*2*3");
+    Platform::Prefs::SetString("DATA_GAME_KLONDIKE", "1*2*3");
     Platform::LogCapture log;
     Platform::RandomGenerator random(99);
     EXPECT_FALSE(restored.RestoreGame(random));
@@ -348,4 +344,64 @@ TEST_F(SavedGameTest, RestoreAtStart)
     std::string error;
     EXPECT_TRUE(SavedGame::Parse(Stored(), error).has_value()) << error;
     EXPECT_EQ(Stored(), restored.Capture().ToText());
+}
+
+TEST_F(SavedGameTest, UndoRecordsThatDoNotLeadBackAreSkippedAndTheGameKept)
+{
+    Deal(21);
+    PlayAFewMoves();
+    const SavedGame played = model.Capture();
+    ASSERT_GE(played.Undo.size(), 4u);
+    const std::size_t middle = played.Undo.size() / 2;
+    const int stray = played.Stock.empty() ? played.Collums[0].back() : played.Stock[0];
+    const SoluteUndo strayRecord(0, 1, 2, stray, false);
+
+    // A stray record, on top or in the middle, is skipped and every real one kept.
+    for (std::size_t at : {played.Undo.size(), middle})
+    {
+        SavedGame damaged = played;
+        damaged.Undo.insert(damaged.Undo.begin() + static_cast<long>(at), strayRecord);
+        Platform::LogCapture log;
+        ASSERT_TRUE(model.LoadDataGame(damaged.ToText())) << at;
+        EXPECT_EQ(model.Capture(), played) << at;
+        EXPECT_EQ(log.Count("undo record that does not lead back was skipped"), 1) << at;
+    }
+
+    // A real record damaged in the middle: the game is restored at start instead of dropped, the
+    // records after the damage are kept as they were, the damaged one is gone, and what is kept
+    // undoes step by step.
+    SavedGame damaged = played;
+    damaged.Undo[middle].ListCard.assign(1, stray);
+    Platform::Prefs::SetString("DATA_GAME_KLONDIKE", damaged.ToText());
+    Platform::LogCapture log;
+    Compute& restored = *Platform::SceneObject::Create("Restored")->AddComponent<Compute>();
+    ASSERT_TRUE(restored.RestoreGame());
+    EXPECT_EQ(log.Count("Saved game dropped"), 0);
+    EXPECT_GE(log.Count("undo record that does not lead back was skipped"), 1);
+    SavedGame position = restored.Capture();
+    position.Undo = played.Undo;
+    EXPECT_EQ(position, played);
+    const std::vector<SoluteUndo>& kept = restored.GetUndo();
+    ASSERT_GE(kept.size(), played.Undo.size() - middle - 1);
+    ASSERT_LT(kept.size(), played.Undo.size());
+    EXPECT_TRUE(std::equal(played.Undo.begin() + static_cast<long>(middle) + 1, played.Undo.end(),
+                           kept.end() - static_cast<long>(played.Undo.size() - middle - 1)));
+    while (!restored.GetUndo().empty())
+    {
+        const std::size_t before = restored.GetUndo().size();
+        const int moves = restored.MoveCount();
+        restored.Undo();
+        ASSERT_EQ(restored.GetUndo().size(), before - 1);
+        EXPECT_EQ(restored.MoveCount(), moves + 1) << "every kept record replays";
+    }
+    std::string error;
+    EXPECT_TRUE(SavedGame::Parse(Stored(), error).has_value()) << error;
+}
+
+TEST_F(SavedGameTest, StoredUnderItsKey)
+{
+    Deal(3);
+    const std::string text = Platform::Prefs::GetString("DATA_GAME_KLONDIKE");
+    EXPECT_EQ(text.rfind("-1*", 0), 0u) << text;
+    EXPECT_EQ(text, model.Capture().ToText());
 }

@@ -176,7 +176,7 @@ TEST(KlondikeGame, FixedSeedPlayedToAWinAndUndoneToTheDeal)
     }
     // The win itself is saved as the last settled position.
     std::string error;
-    const auto stored = SavedGame::Parse(Platform::Prefs::GetString(SavedGame::DATA_GAME), error);
+    const auto stored = SavedGame::Parse(Platform::Prefs::GetString("DATA_GAME_KLONDIKE"), error);
     ASSERT_TRUE(stored.has_value()) << error;
     EXPECT_EQ(*stored, model.Capture());
 
@@ -193,5 +193,93 @@ TEST(KlondikeGame, FixedSeedPlayedToAWinAndUndoneToTheDeal)
     }
     EXPECT_EQ(Position(model), deal);
     EXPECT_TRUE(model.GetUndo().empty());
-    EXPECT_EQ(Platform::Prefs::GetString(SavedGame::DATA_GAME), model.Capture().ToText());
+    EXPECT_EQ(Platform::Prefs::GetString("DATA_GAME_KLONDIKE"), model.Capture().ToText());
+}
+
+TEST(KlondikeGame, AWinIsReportedOnceUntilTheNextDeal)
+{
+    Compute& model = MakeModel();
+    int wins = 0;
+    int blocks = 0;
+    model.OnShowWin = [&wins] { ++wins; };
+    model.OnBlockAllCard = [&blocks] { ++blocks; };
+    // One move from the win: the king of suit 3 on column 0.
+    Load(model, PositionBuilder()
+                    .Foundation(7, 0, 13)
+                    .Foundation(8, 1, 13)
+                    .Foundation(9, 2, 13)
+                    .Foundation(10, 3, 12)
+                    .Tableau(0, {Card(KING, 3)})
+                    .Build());
+    ASSERT_TRUE(Tap(model, 0, 0));
+    ASSERT_TRUE(model.IsWon());
+    model.CheckWin();
+    model.CheckWin();
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(blocks, 1);
+    // A new deal (or a restore) starts a game that can be won again.
+    Platform::RandomGenerator random(2);
+    model.NewDeal(random);
+    EXPECT_FALSE(model.IsWon());
+}
+
+TEST(KlondikeGame, FinishingTheAutoWinRunLeavesAWonGameTheReaderTakes)
+{
+    struct Case
+    {
+        const char* name;
+        PositionBuilder position;
+    };
+    // Nothing face down; cards left in the tableau, the stock and the waste; one case with two
+    // foundations not started yet.
+    const Case cases[] = {
+        {"every foundation started", PositionBuilder()
+                                         .Foundation(7, 1, 2)
+                                         .Foundation(8, 3, 1)
+                                         .Foundation(9, 0, 4)
+                                         .Foundation(10, 2, 1)
+                                         .Tableau(2, {Card(KING, 0), Card(QUEEN, 2)})
+                                         .Waste({Card(FOUR, 2), Card(TWO, 3)})
+                                         .Stock({Card(NINE, 1), Card(THREE, 2)})
+                                         .RestOnto(5)},
+        {"two foundations empty", PositionBuilder()
+                                      .Foundation(8, 2, 3)
+                                      .Foundation(10, 0, 1)
+                                      .Tableau(0, {Card(ACE, 3)})
+                                      .Waste({Card(ACE, 1)})
+                                      .Stock({Card(SEVEN, 2)})
+                                      .RestOnto(4)},
+    };
+    for (const Case& c : cases)
+    {
+        Compute& model = MakeModel();
+        int wins = 0;
+        model.OnShowWin = [&wins] { ++wins; };
+        Load(model, c.position.Build());
+        ASSERT_TRUE(model.ChecAutokWin()) << c.name;
+        const std::vector<int> suits = model.GetListAttributeDesCollum();
+        model.FinishAutoWin();
+        for (int j = 0; j < 4; ++j)
+        {
+            const CardList& pile = model.GetCollum(7 + j);
+            ASSERT_EQ(pile.size(), 13u) << c.name << " foundation " << 7 + j;
+            for (int rank = 0; rank < 13; ++rank)
+            {
+                EXPECT_EQ(pile[rank], Card(rank, suits[j])) << c.name;
+            }
+        }
+        EXPECT_TRUE(model.GetListCardResult().empty()) << c.name;
+        EXPECT_TRUE(model.GetListCarDrawed().empty()) << c.name;
+        EXPECT_TRUE(model.GetUndo().empty()) << c.name;
+        EXPECT_TRUE(model.IsWin()) << c.name;
+        // The win is the play controller's to report; the model does not report it again.
+        model.CheckWin();
+        EXPECT_EQ(wins, 0) << c.name;
+        // Whatever writes next writes a text the reader takes back.
+        model.StoreGame();
+        std::string error;
+        const auto stored = SavedGame::Parse(Platform::Prefs::GetString("DATA_GAME_KLONDIKE"), error);
+        ASSERT_TRUE(stored.has_value()) << c.name << ": " << error;
+        EXPECT_EQ(*stored, model.Capture()) << c.name;
+    }
 }
