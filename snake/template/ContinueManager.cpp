@@ -1,37 +1,17 @@
 #include "snake/template/ContinueManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/SceneObject.h"
+#include "snake/template/StaticReset.h"
 
 using namespace Platform;
 
 namespace GameFramework
 {
 
-void ContinueManager::OnCreated()
+void ContinueManager::OnAwake()
 {
-    static const bool s_resetRegistered = []
-    {
-        Runtime::AddResetHook(&ContinueManager::ResetForTests);
-        return true;
-    }();
-    (void)s_resetRegistered;
-    if (instance && instance.Get() != this)
-    {
-        Log::Warning(SINGLETON_WARNING);
-        Object::Destroy(&GetSceneObject());
-        return;
-    }
-    instance = this;
-}
-
-void ContinueManager::OnDestroyed()
-{
-    if (instance.Get() == this)
-    {
-        instance.Reset();
-    }
+    ResetWithRuntime<ContinueManager>(&ContinueManager::ResetForTests);
+    GameBehaviourSingleton::OnAwake();
 }
 
 void ContinueManager::Continue()

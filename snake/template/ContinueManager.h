@@ -2,18 +2,20 @@
 // The snake game's continue offer: one continue per play, paid for by a rewarded video that the
 // hub routes back here once it has been watched to the end.
 
-#include "platform/core/Component.h"
+#include <string_view>
+
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "snake/template/Singletons.h"
 
 namespace GameFramework
 {
 
-class ContinueManager : public Platform::Behaviour
+class ContinueManager : public GameBehaviourSingleton<ContinueManager>
 {
 public:
     static constexpr const char* TYPE_NAME = "ContinueManager";
-    static constexpr const char* SINGLETON_WARNING = "A singleton can only be instantiated once!";
+    static constexpr std::string_view SINGLETON_WARNING = GameFramework::SINGLETON_WARNING;
     static constexpr const char* CONTINUE_MESSAGE = "Continue";
 
     int maxContinueByPlay{1};
@@ -22,23 +24,21 @@ public:
     float continueCountdownRemainingTime{0.0f};
     int continueUsedThisPlay{0};
 
-    static inline Platform::Handle<ContinueManager> instance;
     // The snake resumes where it died.
     static inline Platform::Event<> onContinue;
     // The countdown now runs (true) or not.
     static inline Platform::Event<bool> onContinueCountdownToggle;
     static inline Platform::Event<> onGameOverConfirmed;
 
-    // The scene's continue manager, or nullptr while no snake scene is loaded.
-    static ContinueManager* Instance() { return instance.Get(); }
-
-    void OnCreated() override;
-    void OnDestroyed() override;
+    // The scene's continue manager, or nullptr while no snake scene is loaded: Instance().
 
     // Grants the player a continue.
     void Continue();
 
     static void ResetForTests();
+
+protected:
+    void OnAwake() override;
 };
 
 } // namespace GameFramework
