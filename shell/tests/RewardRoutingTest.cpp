@@ -6,6 +6,7 @@
 #include "platform/testing/TestScene.h"
 #include "shell/tests/AdsTesting.h"
 #include "snake/template/ContinueManager.h"
+#include "snake/template/Game.h"
 #include "tile_maze/WorldManager.h"
 
 using namespace Platform;
@@ -32,13 +33,24 @@ protected:
                                []
                                {
                                    SceneObject::Create("World")->AddComponent<WorldManager>();
+                                   SceneObject::Create("Game")->AddComponent<GameFramework::Game>();
                                    SceneObject::Create("Continue")->AddComponent<ContinueManager>();
                                    SceneObject::Create("Brick")->AddComponent<MainScene>();
                                });
         ShellTesting::Enter("Receivers");
+        AskForTheSnakeContinue();
         ContinueManager::onContinue.Add([this] { ++continues; });
         WorldManager* world = SceneSingleton<WorldManager>::GetInstance();
         world->OnLevelEndEvent.Add([this](bool won) { levelEnds.push_back(won); });
+    }
+
+    // The snake grants a continue only in a game over in which the player asked for one.
+    static void AskForTheSnakeContinue()
+    {
+        GameFramework::Game* game = GameFramework::Game::Instance();
+        game->GameStart();
+        game->GameOver();
+        ContinueManager::Instance()->continueAskedThisGameOver = true;
     }
 
     // Which receivers have been reached: "world", "continue", "brick" or "" for none.
@@ -201,6 +213,7 @@ TEST_F(RewardRouting, CopiedServicesStillGrantOnce)
     Log::SetEnabled(true);
     MainAll::_indexGame = MainAll::_PlaySnake;
     ShellTesting::Enter("Receivers");
+    AskForTheSnakeContinue();
     Runner::Step(1);
     ASSERT_TRUE(Ads().CheckVideoAvailable());
     Ads().ShowVideo();

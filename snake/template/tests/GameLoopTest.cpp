@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,14 +147,7 @@ TEST_P(HookOrder, HooksArriveInThisOrder)
 
 INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, ::testing::ValuesIn(HookCases()),
                          [](const ::testing::TestParamInfo<HookCase>& info)
-                         {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                             {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+                         { return TestName(info.param.name); });
 
 TEST(GameLoop, BehaviourCreatedBeforeTheGameIsRegisteredOnceTheGameExists)
 {

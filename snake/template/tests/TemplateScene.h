@@ -2,6 +2,7 @@
 // Scene helpers for the template's tests: a Game with its first-load starter, components that log
 // the hooks they receive, and a full-screen tap button on an overlay canvas.
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@
 
 namespace SnakeTesting
 {
+
+// A parameterised case's description as a test name.
+inline std::string TestName(std::string text)
+{
+    for (char& ch : text)
+    {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return text;
+}
 
 // Hooks in the order they came, as "name:Hook".
 inline std::vector<std::string>& HookLog()
