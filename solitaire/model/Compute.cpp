@@ -123,14 +123,27 @@ void Compute::InitData(const Deck& cards)
     UpdateAllCollum();
 }
 
-void Compute::NewDeal(Platform::RandomGenerator& random)
+void Compute::PrepareDeal(Platform::RandomGenerator& random)
 {
     Reset();
     CardControl::PrepareDeck(m_CardValues, random);
     InitData(m_CardValues);
     SetTime(0);
     SetMoveCount(0);
+}
+
+void Compute::NewDeal(Platform::RandomGenerator& random)
+{
+    PrepareDeal(random);
     StoreGame();
+}
+
+void Compute::StoreIfOwn() const
+{
+    if (m_StoreOnChange)
+    {
+        StoreGame();
+    }
 }
 
 void Compute::UpdateAllCollum()
@@ -274,7 +287,7 @@ void Compute::HandleEndDrag(int collum, int index, int value, Platform::Vector2 
         {
             m_Hint.clear();
         }
-        StoreGame();
+        StoreIfOwn();
     }
     else
     {
@@ -303,7 +316,7 @@ std::optional<SoluteUndo> Compute::Draw(eModeDraw mode)
         CountMove();
     }
     AddUndo(record);
-    StoreGame();
+    StoreIfOwn();
     return record;
 }
 
@@ -540,7 +553,7 @@ void Compute::Undo()
         ++CardFlip[record.Collum];
     }
     PopUndo();
-    StoreGame();
+    StoreIfOwn();
 }
 
 void Compute::CountMove()
@@ -605,6 +618,7 @@ std::string Compute::SaveGame() const
 void Compute::StoreGame() const
 {
     Platform::Prefs::SetString(SavedGame::DATA_GAME, CapturePosition().ToText(&m_UndoText));
+    Call(OnStored);
 }
 
 bool Compute::Load(const std::vector<std::string_view>& fields, std::string& error)

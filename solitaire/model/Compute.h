@@ -6,7 +6,8 @@
 //
 // One per scene, reached through GetInstance(). After every change that settles the position (a
 // move, a draw, a recycle, an undo, NewDeal) the whole saved game is written to the preference
-// store; InitData alone deals without writing, so a table can build before a restore reads.
+// store, unless a table has taken the writing over (SetStoreOnChange); InitData and PrepareDeal
+// deal without writing, so a table can build before a restore reads.
 
 #include <functional>
 #include <optional>
@@ -55,6 +56,8 @@ public:
     std::function<void()> OnShowAutoWin;
     std::function<void(int moveCount)> OnMoveCount;
     std::function<void(int time)> OnTime;
+    // The saved game has just been written.
+    std::function<void()> OnStored;
 
     // Depth of the draw-pile card last pressed; where it returns to when its drop fails.
     static inline float Dept = 0.0f;
@@ -74,8 +77,13 @@ public:
     // Deals a prepared deck: column k gets positions S(k)..S(k)+k with k face down, positions
     // 28..51 become the stock. Writes nothing.
     void InitData(const Deck& cards);
-    // A new game: the previous deck shuffled and prepared, dealt, counters at 0, written.
+    // A new game: the previous deck shuffled and prepared, dealt, counters at 0, not written.
+    void PrepareDeal(Platform::RandomGenerator& random = Platform::Random::Global());
+    // PrepareDeal, then written.
     void NewDeal(Platform::RandomGenerator& random = Platform::Random::Global());
+    // Off: moves, draws and undos no longer write the saved game themselves; the table writes it
+    // once each change has settled on screen.
+    void SetStoreOnChange(bool store) { m_StoreOnChange = store; }
     void UpdateAllCollum();
 
     // --- Pointer input, for face-up cards (collum 0..10, or 12 for the top waste card) ---
@@ -172,6 +180,7 @@ private:
     // Everything but the undo stack, whose saved field is kept written as records come and go.
     SavedGame CapturePosition() const;
     void CountMove();
+    void StoreIfOwn() const;
     void ClearLifted();
     bool CanLift(int collum, int index, int value) const;
     bool IsMoveTarget(int collum) const;
@@ -195,6 +204,7 @@ private:
     std::vector<SoluteUndo> m_Undo;
     bool isFirstTouch{true};
     bool m_Won{false};
+    bool m_StoreOnChange{true};
 
     // The undo stack's saved field, and its length before each record.
     std::string m_UndoText;
