@@ -1,6 +1,6 @@
 #include "helpers/DebugHelper.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 void DebugHelper::SetDebugBuild(bool isDebug)
 {
@@ -31,16 +31,10 @@ bool DebugHelper::IsDevelopmentBuild()
 
 void DebugHelper::EnsureResetRegistered()
 {
-    static const bool registered = []
-    {
-        Platform::Runtime::AddResetHook(
-            []
-            {
-                _inited = false;
-                _isDebugBuild = false;
-                s_developmentBuild = false;
-            });
-        return true;
-    }();
-    (void)registered;
+    static const Platform::ResetHook registered{[]
+                                                {
+                                                    _inited = false;
+                                                    _isDebugBuild = false;
+                                                    s_developmentBuild = false;
+                                                }};
 }

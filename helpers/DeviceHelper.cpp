@@ -1,6 +1,6 @@
 #include "helpers/DeviceHelper.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/input/Screen.h"
 
 bool DeviceHelper::IsIPhoneX()
@@ -26,20 +26,14 @@ void DeviceHelper::TryInit()
 void DeviceHelper::Init()
 {
     // The classification lasts for the run; tests start each case unclassified.
-    static const bool resetRegistered = []
-    {
-        Platform::Runtime::AddResetHook(
-            []
-            {
-                _inited = false;
-                isIPhoneX = false;
-                iPhoneXRation = 0.0f;
-                actualRation = 0.0f;
-                actualToIPhoneX = 0.0f;
-            });
-        return true;
-    }();
-    (void)resetRegistered;
+    static const Platform::ResetHook resetRegistered{[]
+                                                     {
+                                                         _inited = false;
+                                                         isIPhoneX = false;
+                                                         iPhoneXRation = 0.0f;
+                                                         actualRation = 0.0f;
+                                                         actualToIPhoneX = 0.0f;
+                                                     }};
 
     iPhoneXRation = static_cast<float>(IPHONE_X_HEIGHT) / static_cast<float>(IPHONE_X_WIDTH);
     actualRation =

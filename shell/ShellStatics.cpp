@@ -1,17 +1,12 @@
 #include "shell/ShellStatics.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "shell/MainAll.h"
 #include "shell/MyAds.h"
 
 void ShellStatics::EnsureResetHook()
 {
-    static const bool s_registered = []
-    {
-        Platform::Runtime::AddResetHook(&ShellStatics::ResetForTests);
-        return true;
-    }();
-    (void)s_registered;
+    static const Platform::ResetHook s_reset{&ShellStatics::ResetForTests};
 }
 
 void ShellStatics::ResetForTests()

@@ -3,7 +3,7 @@
 // a word. The instance is cleared by the test reset.
 
 #include "platform/core/Object.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 
 namespace Uni
@@ -13,9 +13,7 @@ namespace Uni
 // `instance` is a static.
 template <class T> bool ClaimSingletonSilently(Platform::Handle<T>& instance, T& self)
 {
-    static const bool s_resetRegistered =
-        (Platform::Runtime::AddResetHook([&instance] { instance.Reset(); }), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{[&instance] { instance.Reset(); }};
     if (instance && instance.Get() != &self)
     {
         Platform::Object::Destroy(&self.GetSceneObject());

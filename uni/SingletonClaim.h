@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 
 namespace Uni
@@ -18,9 +18,7 @@ inline constexpr std::string_view SINGLETON_ONCE_WARNING = "A singleton can only
 // and returns false. `instance` is a static.
 template <class T> bool ClaimSingleton(Platform::Handle<T>& instance, T& self)
 {
-    static const bool s_resetRegistered =
-        (Platform::Runtime::AddResetHook([&instance] { instance.Reset(); }), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_reset{[&instance] { instance.Reset(); }};
     if (instance && instance.Get() != &self)
     {
         Platform::Log::Warning(SINGLETON_ONCE_WARNING);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "brick/framework/ResetHook.h"
+#include "platform/core/ResetHook.h"
 
 namespace Qel::Generic
 {
@@ -43,12 +43,11 @@ private:
             return;
         }
         s_created = true;
-        Qel::Detail::RegisterResetOnce(
-            []
-            {
-                s_instance.reset();
-                s_created = false;
-            });
+        static const Platform::ResetHook s_reset{[]
+                                                 {
+                                                     s_instance.reset();
+                                                     s_created = false;
+                                                 }};
         s_instance = std::make_unique<T>();
     }
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "brick/framework/ResetHook.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/ResetHook.h"
 
 namespace Qel
 {
@@ -97,12 +97,11 @@ void Log::Write(Level level, std::string_view message)
 
 void Log::RegisterReset()
 {
-    Detail::RegisterResetOnce(
-        []
-        {
-            s_level = Level::Trace;
-            s_clock = nullptr;
-        });
+    static const Platform::ResetHook s_reset{[]
+                                             {
+                                                 s_level = Level::Trace;
+                                                 s_clock = nullptr;
+                                             }};
 }
 
 } // namespace Qel

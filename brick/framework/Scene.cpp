@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "brick/framework/Log.h"
-#include "brick/framework/ResetHook.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 
 namespace Qel
@@ -139,12 +139,11 @@ std::function<void()> Scene::EndCallback()
 
 void Scene::RegisterReset()
 {
-    Detail::RegisterResetOnce(
-        []
-        {
-            s_singletonList.clear();
-            s_hideProgress = nullptr;
-        });
+    static const Platform::ResetHook s_reset{[]
+                                             {
+                                                 s_singletonList.clear();
+                                                 s_hideProgress = nullptr;
+                                             }};
 }
 
 } // namespace Qel

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "brick/framework/ResetHook.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/ResetHook.h"
 
 namespace Qel::Generic
 {
@@ -69,7 +69,7 @@ protected:
             Detail::ReportAlreadyAllocated(T::TYPE_FULL_NAME);
             return;
         }
-        Qel::Detail::RegisterResetOnce([] { s_instance.Reset(); });
+        static const Platform::ResetHook s_reset{[] { s_instance.Reset(); }};
         s_instance = static_cast<T*>(this);
         OnAwakeSingleton();
     }

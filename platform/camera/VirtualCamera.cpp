@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -22,17 +22,11 @@ struct VirtualCameraRegistry
 VirtualCameraRegistry& Registry()
 {
     static VirtualCameraRegistry s_registry;
-    static bool s_hooked = false;
-    if (!s_hooked)
-    {
-        s_hooked = true;
-        Runtime::AddResetHook(
-            []
-            {
-                s_registry.enabled.clear();
-                s_registry.nextEnableOrder = 0;
-            });
-    }
+    static const ResetHook s_hooked{[]
+                                    {
+                                        s_registry.enabled.clear();
+                                        s_registry.nextEnableOrder = 0;
+                                    }};
     return s_registry;
 }
 

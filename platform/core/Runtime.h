@@ -46,7 +46,7 @@ public:
 
     // Clears every object, registry, static handle and clock. Tests only.
     static void ResetForTests();
-    // Extra statics to clear in ResetForTests (game modules register theirs).
+    // Extra statics to clear in ResetForTests: declare a ResetHook (platform/core/ResetHook.h).
     static void AddResetHook(std::function<void()> hook);
 };
 

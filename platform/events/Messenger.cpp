@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 namespace Platform
 {
@@ -26,8 +26,7 @@ using SharedList = std::shared_ptr<const HandlerList>;
 std::map<std::string, SharedList, std::less<>>& Table()
 {
     static std::map<std::string, SharedList, std::less<>> table;
-    static const bool registered = (Runtime::AddResetHook([] { table.clear(); }), true);
-    (void)registered;
+    static const ResetHook registered{[] { table.clear(); }};
     return table;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Screen.h"
 
@@ -20,12 +20,7 @@ struct CameraRegistry
 CameraRegistry& Registry()
 {
     static CameraRegistry s_registry;
-    static bool s_hooked = false;
-    if (!s_hooked)
-    {
-        s_hooked = true;
-        Runtime::AddResetHook([] { s_registry.enabled.clear(); });
-    }
+    static const ResetHook s_hooked{[] { s_registry.enabled.clear(); }};
     return s_registry;
 }
 

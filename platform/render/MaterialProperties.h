@@ -67,6 +67,12 @@ public:
     // Changes with every write, so the front end knows what to upload again.
     std::uint32_t PropertiesVersion() const { return m_version; }
 
+    // The same values in the same order (the version is not compared).
+    friend bool operator==(const MaterialProperties& a, const MaterialProperties& b)
+    {
+        return a.m_values == b.m_values;
+    }
+
 private:
     struct Value
     {
@@ -74,6 +80,8 @@ private:
         ShaderPropertyType type;
         Vector4 number;
         std::shared_ptr<Texture2D> texture;
+
+        friend bool operator==(const Value&, const Value&) = default;
     };
     const Value* Find(int id) const;
     Value& Slot(int id, ShaderPropertyType type);

@@ -5,11 +5,7 @@
 namespace Platform
 {
 
-Renderer::Renderer(const Renderer& other)
-    : Component(other), m_sortingLayerName(other.m_sortingLayerName), m_sortingOrder(other.m_sortingOrder),
-      m_material(other.m_material), m_ownsMaterial(false), m_block(other.m_block)
-{
-}
+Renderer::Renderer(const Renderer& other) : Component(other), RendererValues(other) {}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 {

@@ -8,16 +8,29 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 #include "platform/render/Material.h"
 
 namespace Platform
 {
 
-class Renderer : public Component
+struct RendererValues
+{
+    static constexpr std::string_view DEFAULT_SORTING_LAYER = "Default";
+
+    std::string m_sortingLayerName{DEFAULT_SORTING_LAYER};
+    int m_sortingOrder{0};
+    std::shared_ptr<Material> m_material;
+    MaterialPropertyBlock m_block;
+
+    friend bool operator==(const RendererValues&, const RendererValues&) = default;
+};
+
+class Renderer : public Component, private RendererValues
 {
 public:
-    static constexpr std::string_view DEFAULT_SORTING_LAYER = "Default";
+    static constexpr std::string_view DEFAULT_SORTING_LAYER = RendererValues::DEFAULT_SORTING_LAYER;
 
     const std::string& SortingLayerName() const { return m_sortingLayerName; }
     void SetSortingLayerName(std::string_view name) { m_sortingLayerName = name; }
@@ -54,11 +67,9 @@ protected:
     Bounds WorldBounds(const Bounds& local) const;
 
 private:
-    std::string m_sortingLayerName{DEFAULT_SORTING_LAYER};
-    int m_sortingOrder{0};
-    std::shared_ptr<Material> m_material;
+    friend struct DesignerAccess;
+    // The material is this renderer's own instance.
     bool m_ownsMaterial{false};
-    MaterialPropertyBlock m_block;
 };
 
 } // namespace Platform

@@ -25,11 +25,24 @@ enum class SpriteMaskInteraction
     VisibleOutsideMask,
 };
 
-class SpriteRenderer : public Renderer
+struct SpriteRendererValues
+{
+    std::shared_ptr<const Sprite> m_sprite;
+    Color m_color{Color::White()};
+    bool m_flipX{false};
+    bool m_flipY{false};
+    SpriteDrawMode m_drawMode{SpriteDrawMode::Simple};
+    Vector2 m_size{1.0f, 1.0f};
+    SpriteMaskInteraction m_maskInteraction{SpriteMaskInteraction::None};
+
+    friend bool operator==(const SpriteRendererValues&, const SpriteRendererValues&) = default;
+};
+
+class SpriteRenderer : public Renderer, private SpriteRendererValues
 {
 public:
     SpriteRenderer() = default;
-    SpriteRenderer(const SpriteRenderer&) = default;
+    SpriteRenderer(const SpriteRenderer& other) : Renderer(other), SpriteRendererValues(other) {}
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
     // In Simple mode the size follows the sprite.
@@ -54,13 +67,7 @@ protected:
     bool HasContent() const override { return m_sprite != nullptr; }
 
 private:
-    std::shared_ptr<const Sprite> m_sprite;
-    Color m_color{Color::White()};
-    bool m_flipX{false};
-    bool m_flipY{false};
-    SpriteDrawMode m_drawMode{SpriteDrawMode::Simple};
-    Vector2 m_size{1.0f, 1.0f};
-    SpriteMaskInteraction m_maskInteraction{SpriteMaskInteraction::None};
+    friend struct DesignerAccess;
 };
 
 } // namespace Platform

@@ -1,7 +1,7 @@
 #include "platform/services/AdNetwork.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 namespace Platform
 {
@@ -18,12 +18,7 @@ struct NetworkState
 NetworkState& N()
 {
     static NetworkState s_state;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_state = NetworkState{}; });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_state = NetworkState{}; }};
     return s_state;
 }
 } // namespace

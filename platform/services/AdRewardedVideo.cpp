@@ -1,7 +1,7 @@
 #include "platform/services/AdRewardedVideo.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/services/AdSimulator.h"
 
 namespace Platform
@@ -10,12 +10,7 @@ namespace Platform
 std::shared_ptr<AdRewardedVideo> AdRewardedVideo::Instance()
 {
     static std::shared_ptr<AdRewardedVideo> s_instance;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_instance.reset(); });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_instance.reset(); }};
     if (!s_instance)
     {
         s_instance.reset(new AdRewardedVideo());

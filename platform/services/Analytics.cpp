@@ -8,7 +8,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace Platform
@@ -19,12 +19,7 @@ namespace
 std::shared_ptr<AnalyticsSink>& Sink()
 {
     static std::shared_ptr<AnalyticsSink> s_sink;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_sink.reset(); });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_sink.reset(); }};
     return s_sink;
 }
 

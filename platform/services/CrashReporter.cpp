@@ -13,7 +13,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Scenes.h"
 
 namespace Platform
@@ -175,12 +175,7 @@ void CrashReporter::Start()
         [](const Scene& scene, LoadSceneMode) { CopyBounded(s_state.scene, SCENE_CAPACITY, scene.name); });
     s_state.started = true;
 
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { CrashReporter::Stop(); });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { CrashReporter::Stop(); }};
 }
 
 bool CrashReporter::IsStarted()

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/ServiceSettings.h"
 
@@ -32,12 +32,7 @@ struct ServicesState
 ServicesState& G()
 {
     static ServicesState s_state;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_state = ServicesState{}; });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_state = ServicesState{}; }};
     return s_state;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace Platform
@@ -12,7 +12,8 @@ namespace Platform
 namespace
 {
 // In the order of HapticKind.
-constexpr const char* HAPTIC_NAMES[] = {"light", "medium", "heavy", "selection", "success", "warning", "failure"};
+constexpr const char* HAPTIC_NAMES[] = {"light",   "medium",  "heavy",  "selection",
+                                        "success", "warning", "failure"};
 constexpr std::size_t HAPTIC_KINDS = std::size(HAPTIC_NAMES);
 
 struct BridgeState
@@ -27,12 +28,7 @@ struct BridgeState
 BridgeState& B()
 {
     static BridgeState s_state;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_state = BridgeState{}; });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_state = BridgeState{}; }};
     return s_state;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/input/Screen.h"
 #include "platform/services/ImageEncoder.h"
 
@@ -19,12 +19,7 @@ constexpr std::uint8_t OPAQUE = 255;
 std::function<bool(DecodedImage&)>& Source()
 {
     static std::function<bool(DecodedImage&)> s_source;
-    static const bool s_hooked = []
-    {
-        Runtime::AddResetHook([] { s_source = nullptr; });
-        return true;
-    }();
-    (void)s_hooked;
+    static const ResetHook s_hooked{[] { s_source = nullptr; }};
     return s_source;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "solitaire/model/CardControl.h"
 #include "solitaire/model/UndoReplay.h"
 
@@ -29,17 +29,11 @@ template <class F, class... Args> void Call(const F& callback, Args&&... args)
 
 void RegisterReset()
 {
-    static bool s_registered = false;
-    if (!s_registered)
-    {
-        s_registered = true;
-        Platform::Runtime::AddResetHook(
-            []
-            {
-                Compute::ResetForTests();
-                SoliteGameData::ResetForTests();
-            });
-    }
+    static const Platform::ResetHook s_reset{[]
+                                             {
+                                                 Compute::ResetForTests();
+                                                 SoliteGameData::ResetForTests();
+                                             }};
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 
 namespace SolitaireTest
@@ -11,16 +11,11 @@ namespace SolitaireTest
 namespace
 {
 // The model's statics go back to their defaults with the rest of the runtime.
-[[maybe_unused]] const bool s_resetRegistered = []
-{
-    Platform::Runtime::AddResetHook(
-        []
-        {
-            Compute::ResetForTests();
-            SoliteGameData::ResetForTests();
-        });
-    return true;
-}();
+const Platform::ResetHook s_reset{[]
+                                  {
+                                      Compute::ResetForTests();
+                                      SoliteGameData::ResetForTests();
+                                  }};
 
 int ValueAt(const Compute& model, int collum, int index)
 {

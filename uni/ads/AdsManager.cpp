@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
 #include "shell/AdsAll.h"
 #include "uni/SingletonClaim.h"
@@ -43,8 +43,7 @@ void AdsManager::ResetStatics()
 
 void AdsManager::OnCreated()
 {
-    static const bool s_resetRegistered = (Platform::Runtime::AddResetHook(&AdsManager::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_reset{&AdsManager::ResetStatics};
     if (!Uni::ClaimSingleton(instance, *this))
     {
         return;

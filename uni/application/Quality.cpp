@@ -1,14 +1,13 @@
 #include "uni/application/Quality.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 namespace UniApplication
 {
 
 void Quality::SetLowEnd(bool lowEnd)
 {
-    static const bool s_resetRegistered = (Platform::Runtime::AddResetHook(&Quality::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{&Quality::ResetStatics};
     lowEndOverride = lowEnd;
 }
 

@@ -5,15 +5,6 @@
 namespace UniButton
 {
 
-Button::Button(const Button& other)
-    : Behaviour(other),
-      buttonType(other.buttonType), hold{other.hold.holdDelay}, repeat{other.repeat.repeatButton,
-                                                                       other.repeat.firstRepeatButtonDelay,
-                                                                       other.repeat.repeatButtonPeriod},
-      cancel(other.cancel)
-{
-}
-
 void Button::Press()
 {
     if (!pressed)

@@ -8,6 +8,7 @@
 // toggle), onStateChange(true).
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/core/Event.h"
 
 namespace UniButton
@@ -19,9 +20,8 @@ enum class EButtonType
     ToggleButton = 1,
 };
 
-class Button : public Platform::Behaviour
+struct ButtonValues
 {
-public:
     struct HoldParameters
     {
         // Seconds pressed before the hold fires.
@@ -30,6 +30,8 @@ public:
         float holdDuration{0.0f};
         // The hold fired for this press.
         bool held{false};
+
+        friend bool operator==(const HoldParameters&, const HoldParameters&) = default;
     };
     struct RepeatParameters
     {
@@ -40,6 +42,8 @@ public:
         float pressedTimeRemainingBeforeNextRepeat{0.0f};
         // A repeat fired this frame.
         bool repeating{false};
+
+        friend bool operator==(const RepeatParameters&, const RepeatParameters&) = default;
     };
     struct CancelParameters
     {
@@ -47,8 +51,21 @@ public:
         bool onHold{false};
         // Disabling the component cancels the press.
         bool onDisable{false};
+
+        friend bool operator==(const CancelParameters&, const CancelParameters&) = default;
     };
 
+    EButtonType buttonType{EButtonType::ClickButton};
+    HoldParameters hold;
+    RepeatParameters repeat;
+    CancelParameters cancel;
+
+    friend bool operator==(const ButtonValues&, const ButtonValues&) = default;
+};
+
+class Button : public Platform::Behaviour, public ButtonValues
+{
+public:
     // The button and whether the change was a cancel.
     Platform::Event<Button&, bool> onStateChange;
     Platform::Event<> onEnable;
@@ -59,15 +76,9 @@ public:
     Platform::Event<> onClick;
     Platform::Event<> onHold;
 
-    // Designer values.
-    EButtonType buttonType{EButtonType::ClickButton};
-    HoldParameters hold;
-    RepeatParameters repeat;
-    CancelParameters cancel;
-
     Button() = default;
-    // A copy keeps the settings; it starts up, with no listeners.
-    Button(const Button& other);
+    // A copy keeps the designer values (the parameter structs whole); it starts up, with no listeners.
+    Button(const Button& other) : Behaviour(other), ButtonValues(other) {}
 
     bool Pressed() const { return pressed; }
     float PressedTime() const { return pressedTime; }

@@ -1,14 +1,13 @@
 #include "uni/input/InputLayer.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 namespace UniButton
 {
 
 void InputLayer::Activate(std::string_view name, bool active)
 {
-    static const bool s_resetRegistered = (Platform::Runtime::AddResetHook(&InputLayer::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{&InputLayer::ResetStatics};
     if (active)
     {
         if (const auto found = ms_oInactiveInputLayerNames.find(name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "uni/SingletonClaim.h"
 
 namespace UniButton
@@ -15,9 +15,7 @@ constexpr std::string_view DUPLICATE_SCHEME = "Input mapping scheme name used tw
 
 void RegisterReset()
 {
-    static const bool s_resetRegistered =
-        (Platform::Runtime::AddResetHook(&InputManager::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{&InputManager::ResetStatics};
 }
 
 // Each scheme answers once, in activation order; `ask` returns true to stop.

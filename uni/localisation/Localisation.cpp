@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Runtime.h"
 #include "platform/serial/XmlDocument.h"
 #include "uni/localisation/Language.h"
 
@@ -43,14 +43,11 @@ struct State
 State& S()
 {
     static State s_state;
-    static const bool s_resetRegistered = (Platform::Runtime::AddResetHook(
-                                               []
-                                               {
-                                                   S() = State{};
-                                                   Language::onLanguageChange.Clear();
-                                               }),
-                                           true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_reset{[]
+                                             {
+                                                 S() = State{};
+                                                 Language::onLanguageChange.Clear();
+                                             }};
     return s_state;
 }
 

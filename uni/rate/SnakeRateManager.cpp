@@ -2,7 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/services/ServiceSettings.h"
 #include "uni/SilentSingletonClaim.h"
 
@@ -35,9 +35,7 @@ void SnakeRateManager::ResetStatics()
 
 void SnakeRateManager::OnCreated()
 {
-    static const bool s_resetRegistered =
-        (Platform::Runtime::AddResetHook(&SnakeRateManager::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{&SnakeRateManager::ResetStatics};
     Uni::ClaimSingletonSilently(instance, *this);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Material.h"
@@ -26,8 +26,8 @@ using Platform::SpriteRenderer;
 
 namespace
 {
-const bool s_applicationResets = (Platform::Runtime::AddResetHook(&Quality::ResetStatics),
-                                  Platform::Runtime::AddResetHook(&UniTime::UniTime::ResetStatics), true);
+const Platform::ResetHook s_qualityReset{&Quality::ResetStatics};
+const Platform::ResetHook s_uniTimeReset{&UniTime::UniTime::ResetStatics};
 
 SpriteRenderer* Sorted(const char* name, float z, Platform::Transform* parent = nullptr, int offset = 0,
                        bool useLocalZ = true)

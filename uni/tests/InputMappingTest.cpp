@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -37,9 +37,9 @@ using Lines = std::vector<std::string>;
 
 namespace
 {
-const bool s_inputResets = (Platform::Runtime::AddResetHook(&InputManager::ResetStatics),
-                            Platform::Runtime::AddResetHook(&InputLayer::ResetStatics),
-                            Platform::Runtime::AddResetHook(&UniTime::UniTime::ResetStatics), true);
+const Platform::ResetHook s_inputManagerReset{&InputManager::ResetStatics};
+const Platform::ResetHook s_inputLayerReset{&InputLayer::ResetStatics};
+const Platform::ResetHook s_uniTimeReset{&UniTime::UniTime::ResetStatics};
 
 // Frames of 0.125 s: every sum of them, and every axis value below, is exact.
 constexpr float FRAME = 0.125f;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/testing/AllocationCounter.h"
@@ -23,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 namespace
 {
-const bool s_touchUtilityReset = (Platform::Runtime::AddResetHook(&TouchUtility::ResetStatics), true);
+const Platform::ResetHook s_touchUtilityReset{&TouchUtility::ResetStatics};
 
 // The zone: the 100-pixel square at the bottom-left corner of the screen.
 constexpr Vector2 IN{50.0f, 50.0f};

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -17,7 +18,7 @@ using PauseManager = UniTime::UniTime;
 
 namespace
 {
-const bool s_uniTimeReset = (Platform::Runtime::AddResetHook(&PauseManager::ResetStatics), true);
+const Platform::ResetHook s_pauseReset{&PauseManager::ResetStatics};
 
 struct PauseFixture : ::testing::Test
 {

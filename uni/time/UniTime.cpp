@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
 #include "uni/SingletonClaim.h"
 #include "uni/editor/ComponentBuilderUtility.h"
@@ -14,8 +14,7 @@ namespace
 {
 void RegisterReset()
 {
-    static const bool s_resetRegistered = (Platform::Runtime::AddResetHook(&UniTime::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_reset{&UniTime::ResetStatics};
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "uni/touch/TouchUtility.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/input/Input.h"
 
 namespace UniButton
@@ -8,9 +8,7 @@ namespace UniButton
 
 bool TouchUtility::MultiTouchEnabled()
 {
-    static const bool s_resetRegistered =
-        (Platform::Runtime::AddResetHook(&TouchUtility::ResetStatics), true);
-    (void)s_resetRegistered;
+    static const Platform::ResetHook s_resetRegistered{&TouchUtility::ResetStatics};
     return Platform::Input::MultiTouchEnabled() && !deactivateMultiTouch;
 }
 

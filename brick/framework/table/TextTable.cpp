@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "brick/framework/Log.h"
-#include "brick/framework/ResetHook.h"
+#include "platform/core/ResetHook.h"
 
 namespace Qel::Table
 {
@@ -124,7 +124,7 @@ TextTable* TextTable::Instance()
 
 void TextTable::SetInstance(TextTable* table)
 {
-    Qel::Detail::RegisterResetOnce([] { s_instance = nullptr; });
+    static const Platform::ResetHook s_reset{[] { s_instance = nullptr; }};
     s_instance = table;
 }
 
