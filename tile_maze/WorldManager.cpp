@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Scenes.h"
 
 using namespace Platform;
 
@@ -29,4 +30,14 @@ void WorldManager::EndGame(bool victory)
         m_isGameFailure = true;
     }
     OnLevelEndEvent.Invoke(victory);
+}
+
+void WorldManager::ReloadScene()
+{
+    LoadGameScene();
+}
+
+void WorldManager::LoadGameScene()
+{
+    SceneManager::LoadScene(GAME_SCENE);
 }

@@ -4,13 +4,15 @@
 
 #include "helpers/SceneSingleton.h"
 #include "platform/ui/UIEvent.h"
+#include "tile_maze/account/PlayerAccount.h"
 
 class WorldManager : public SceneSingleton<WorldManager>
 {
 public:
     static constexpr const char* TYPE_FULL_NAME = "WorldManager";
     // The player account's entry: the 0-based index of the level to play.
-    static constexpr const char* CURRENT_LEVEL_KEY = "CurrentLevel";
+    static constexpr const char* CURRENT_LEVEL_KEY = PlayerAccount::CURRENT_LEVEL_KEY;
+    static constexpr const char* GAME_SCENE = "_GameScene";
     static constexpr const char* SECOND_END_ERROR = "WTF!!!";
 
     // Raised once per level with true for a win.
@@ -29,6 +31,10 @@ public:
     // The level is won: the stored level index moves on by one. Only the first end of a level counts.
     void WinGame() { EndGame(true); }
     void FailGame() { EndGame(false); }
+
+    // A single-scene load of the game scene.
+    void ReloadScene();
+    void LoadGameScene();
 
 protected:
     void OnAwake() override;

@@ -118,6 +118,29 @@ std::string XmlElement::InnerText() const
     return text;
 }
 
+std::string XmlElement::InnerXml() const
+{
+    std::string markup;
+    if (!m_node)
+    {
+        return markup;
+    }
+    struct Append : pugi::xml_writer
+    {
+        std::string* out;
+        void write(const void* data, size_t size) override
+        {
+            out->append(static_cast<const char*>(data), size);
+        }
+    } append;
+    append.out = &markup;
+    for (pugi::xml_node child = Node(m_node).first_child(); child; child = child.next_sibling())
+    {
+        child.print(append, "", pugi::format_raw);
+    }
+    return markup;
+}
+
 XmlElement XmlElement::Child(std::string_view name) const
 {
     return m_node ? XmlElement(NextElement(Node(m_node).first_child(), name, false).internal_object())

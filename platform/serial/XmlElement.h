@@ -35,6 +35,9 @@ public:
     std::string_view Text() const;
     // Every text and CDATA piece inside the element, nested elements included, in document order.
     std::string InnerText() const;
+    // The markup between the element's start and end tags, written back from the parsed tree
+    // (line ends as the parser normalised them).
+    std::string InnerXml() const;
 
     // The first child element, by name or any.
     XmlElement Child(std::string_view name) const;
