@@ -34,6 +34,8 @@ public:
     std::shared_ptr<const Platform::AudioClip> m_audipClip;
     // With more than one clip, each request picks one of them at random instead.
     std::vector<std::shared_ptr<const Platform::AudioClip>> m_randomAudipClip;
+
+    friend bool operator==(const Sfx&, const Sfx&) = default;
 };
 
 } // namespace Qel::Sound

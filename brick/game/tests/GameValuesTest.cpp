@@ -1,0 +1,97 @@
+// Every component of the brick game, copied through a template with its designer values set away
+// from their defaults: each values struct must arrive whole.
+
+#include <gtest/gtest.h>
+
+#include "brick/game/cells/Destroyable.h"
+#include "brick/game/cells/Supporter.h"
+#include "brick/game/config/Configure.h"
+#include "brick/game/content/Shapes.h"
+#include "brick/game/content/SoundClips.h"
+#include "brick/game/provider/Providers.h"
+#include "platform/testing/ValuesCopyCheck.h"
+
+namespace
+{
+using Platform::SceneObject;
+using Platform::Testing::ExpectCopyKeepsValues;
+using namespace Talvor;
+
+void SetEntity(Entity& e, SceneObject& outside)
+{
+    e.m_sortingLayerId = 3;
+    e.m_orderInLayer = 20;
+    e.m_sortingElements = {{outside.AddComponent<Platform::SpriteRenderer>(), 2}};
+    e.m_destroyFxWithColor = true;
+    e.m_destroyFxColor = Platform::Color(0.5f, 0.1f, 0.2f);
+    e.m_destroyFxPrefab = &outside;
+}
+
+void SetCell(Cell& c, SceneObject& outside)
+{
+    SetEntity(c, outside);
+    c.m_id = 42;
+    c.m_name = "Big";
+    c.m_comment = "two by two";
+    c.m_cellCategory = CellCategory::Moving;
+    c.m_hitFx = outside.AddComponent<Platform::ParticleSystem>();
+    c.m_ignoreScrollDown = true;
+    c.m_width = 2;
+    c.m_height = 3;
+    c.m_renderer = outside.GetComponent<Platform::SpriteRenderer>();
+    c.m_hitRenderer = outside.GetComponent<Platform::SpriteRenderer>();
+    c.m_hitScale = {2.0f, 2.0f, 1.0f};
+}
+
+TEST(GameValues, CellsKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<Destroyable, EntityValues, CellValues, DestroyableValues>(
+        "Destroyable",
+        [](Destroyable& d, SceneObject& outside)
+        {
+            SetCell(d, outside);
+            d.m_specialFxPrefab = &outside;
+            d.m_destroySfx.m_audipClip = Content::SoundClip("boom");
+            d.m_durabilityText = outside.AddComponent<Platform::TextMesh>();
+            d.m_useTextColor = false;
+            d.m_coverable = true;
+            d.m_coveredAtStart = false;
+            d.m_coverRenderer = outside.GetComponent<Platform::SpriteRenderer>();
+            d.m_coveredSfx.m_volume = 0.5f;
+        });
+    ExpectCopyKeepsValues<Supporter, EntityValues, CellValues, SupporterValues>(
+        "Supporter",
+        [](Supporter& s, SceneObject& outside)
+        {
+            SetCell(s, outside);
+            s.m_immediatelyExtinction = true;
+        });
+}
+
+TEST(GameValues, ProvidersKeepTheirValueInACopy)
+{
+    ExpectCopyKeepsValues<Provider::Score, Provider::ScoreValues>(
+        "Score", [](Provider::Score& p, SceneObject&) { p.m_score = 4; });
+    ExpectCopyKeepsValues<Provider::Life, Provider::LifeValues>("Life", [](Provider::Life& p, SceneObject&)
+                                                                { p.m_life = 3; });
+    ExpectCopyKeepsValues<Provider::Money, Provider::MoneyValues>(
+        "Money", [](Provider::Money& p, SceneObject&) { p.m_value = 5; });
+}
+
+TEST(GameValues, TheConfigurationKeepsEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<Configure, ConfigureValues>(
+        "Configure",
+        [](Configure& c, SceneObject&)
+        {
+            c.m_isDebugMode = true;
+            c.m_brickColors = {Platform::Color::Red()};
+            c.m_randomPageRewards = {{Data::RewardType::Item, "item_bomb", 5.0f, 1, 2}};
+            c.m_classDiffModes = {{52, 2, 0.5f}};
+            c.m_achievements = {{"Stars", 10, "a", "b", false}};
+            c.m_leaderBoards = {{"classic", "x", "y"}};
+            c.m_androidMarketUrl = "market://details?id=x";
+        });
+}
+
+} // namespace
