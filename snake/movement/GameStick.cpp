@@ -1,8 +1,8 @@
 #include "snake/movement/GameStick.h"
 
+#include "platform/core/ResetHook.h"
 #include "platform/input/Screen.h"
 #include "platform/math/Mathf.h"
-#include "snake/template/StaticReset.h"
 #include "uni/button/Button.h"
 
 using namespace Platform;
@@ -40,7 +40,7 @@ bool GameStick::IsPressed() const
 
 void GameStick::OnCreated()
 {
-    GameFramework::ResetWithRuntime<GameStick>(&GameStick::ResetStatics);
+    static const Platform::ResetHook s_reset{&GameStick::ResetStatics};
     SingletonBehaviour::OnCreated();
     const UniButton::TouchButtonController* controller = touchButtonController.Get();
     if (UniButton::Button* button = controller ? controller->controlledButton.Get() : nullptr)

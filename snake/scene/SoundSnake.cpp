@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 
 using namespace Platform;
 
@@ -26,8 +26,7 @@ SoundSnake::SoundSnake(const SoundSnake& other)
 
 void SoundSnake::OnCreated()
 {
-    static const bool s_reset = (Runtime::AddResetHook([] { instance.Reset(); }), true);
-    (void)s_reset;
+    static const ResetHook s_reset{[] { instance.Reset(); }};
     instance = this;
 }
 

@@ -1,10 +1,10 @@
 #include "snake/template/ContinueManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
 #include "shell/AdsAll.h"
 #include "snake/template/Game.h"
-#include "snake/template/StaticReset.h"
 #include "uni/ads/AdsManager.h"
 
 using namespace Platform;
@@ -14,7 +14,7 @@ namespace GameFramework
 
 void ContinueManager::OnAwake()
 {
-    ResetWithRuntime<ContinueManager>(&ContinueManager::ResetForTests);
+    static const Platform::ResetHook s_reset{&ContinueManager::ResetForTests};
     GameBehaviourSingleton::OnAwake();
 }
 

@@ -4,11 +4,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "shell/MainAll.h"
-#include "snake/template/StaticReset.h"
 #include "uni/SilentSingletonClaim.h"
 
 using namespace Platform;
@@ -209,15 +209,20 @@ void Game::BackMM()
     returnPath->BackMM();
 }
 
+void Game::TrackStatics()
+{
+    static const Platform::ResetHook s_reset{&Game::ResetStatics};
+}
+
 void Game::RegisterWhenCreated(IGameBehaviour& behaviour)
 {
-    ResetWithRuntime<Game>(&Game::ResetStatics);
+    TrackStatics();
     s_waiting.push_back(MakeEntry(behaviour));
 }
 
 void Game::OnCreated()
 {
-    ResetWithRuntime<Game>(&Game::ResetStatics);
+    TrackStatics();
     if (!Uni::ClaimSingletonSilently(instance, *this))
     {
         return;

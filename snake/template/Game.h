@@ -89,6 +89,8 @@ private:
     // Calls `notify` on a copy of the registered list, skipping components gone meanwhile.
     template <class Notify> void ForEachRegistered(Notify notify);
     static void ResetStatics();
+    // Registers ResetStatics with the test reset, once.
+    static void TrackStatics();
 
     std::vector<Entry> gameBehaviours;
     bool loopingThroughGameBehaviours{false};

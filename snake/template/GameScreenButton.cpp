@@ -1,9 +1,9 @@
 #include "snake/template/GameScreenButton.h"
 
+#include "platform/core/ResetHook.h"
 #include "platform/input/Input.h"
 #include "shell/AdsAll.h"
 #include "snake/template/Game.h"
-#include "snake/template/StaticReset.h"
 
 using namespace Platform;
 
@@ -21,7 +21,7 @@ bool PrimaryPointerHeld()
 
 void GameScreenButton::OnCreated()
 {
-    ResetWithRuntime<GameScreenButton>(&GameScreenButton::ResetStatics);
+    static const Platform::ResetHook s_reset{&GameScreenButton::ResetStatics};
     SingletonBehaviour::OnCreated();
     if (PrimaryPointerHeld())
     {

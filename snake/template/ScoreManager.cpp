@@ -1,7 +1,7 @@
 #include "snake/template/ScoreManager.h"
 
 #include "platform/core/Prefs.h"
-#include "snake/template/StaticReset.h"
+#include "platform/core/ResetHook.h"
 
 using namespace Platform;
 
@@ -10,7 +10,7 @@ namespace GameFramework
 
 void ScoreManager::OnAwake()
 {
-    ResetWithRuntime<ScoreManager>(&ScoreManager::ResetStatics);
+    static const Platform::ResetHook s_reset{&ScoreManager::ResetStatics};
     GameBehaviourSingleton::OnAwake();
 }
 
@@ -50,7 +50,7 @@ void ScoreManager::ResetStatics()
 
 void MoneyManager::OnCreated()
 {
-    ResetWithRuntime<MoneyManager>(&MoneyManager::ResetStatics);
+    static const Platform::ResetHook s_reset{&MoneyManager::ResetStatics};
     SingletonBehaviour::OnCreated();
 }
 
