@@ -1,5 +1,7 @@
 #include "helpers/ActivityTimer.h"
 
+#include <cstdint>
+
 #include "helpers/SceneTimeManager.h"
 
 ActivityTimer::ActivityTimer(const SceneTimeManager& clock, int periodMs, bool startActive)
@@ -30,7 +32,9 @@ float ActivityTimer::GetProgressPercent()
     {
         return 0.0f;
     }
-    return static_cast<float>((_currentTick - _firstTimeCall) * 100 / _timeOfActivity);
+    // In 64 bits: the elapsed milliseconds times 100 pass 32 bits after about six hours.
+    const std::int64_t elapsed = static_cast<std::int64_t>(_currentTick) - _firstTimeCall;
+    return static_cast<float>(elapsed * 100 / _timeOfActivity);
 }
 
 int ActivityTimer::MiliSecondsOfLife()

@@ -2,6 +2,11 @@
 
 #include "helpers/SceneTimeManager.h"
 
+namespace
+{
+constexpr float FULL_PERCENT = 100.0f;
+}
+
 FrequencyTimer::FrequencyTimer(const SceneTimeManager& clock, int frequencyMs)
     : firstTimeCall(clock.CurrentTime()), currentTick(firstTimeCall), _frequency(frequencyMs),
       _timeManager(&clock)
@@ -34,7 +39,13 @@ bool FrequencyTimer::EnoughTimeLeft()
 
 float FrequencyTimer::GetFrequencyProgress()
 {
-    return static_cast<float>(Now() - prevTickCount) * 100.0f / static_cast<float>(_frequency);
+    const int elapsed = Now() - prevTickCount;
+    // A period of zero (or less) is always complete.
+    if (_frequency <= 0)
+    {
+        return FULL_PERCENT;
+    }
+    return static_cast<float>(elapsed) * FULL_PERCENT / static_cast<float>(_frequency);
 }
 
 void FrequencyTimer::Restart()

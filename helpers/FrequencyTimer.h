@@ -16,6 +16,7 @@ public:
     bool CheckEnoughTimeLeft();
     // The same test; a pass is accepted as the new last tick.
     bool EnoughTimeLeft();
+    // Percent of the frequency passed since the last accepted tick; 100 for a frequency of 0.
     float GetFrequencyProgress();
     // From the last read, without reading the clock.
     int GetFrequencyOffset() const { return currentTick - prevTickCount; }

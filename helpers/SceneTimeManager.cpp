@@ -110,7 +110,11 @@ void SceneTimeManager::SetPause(bool pause)
 void SceneTimeManager::OrderTimeBrake(float power, float periodSeconds)
 {
     _brakerTimeScale.OrderTimeScale(power, NORMAL_POWER, periodSeconds);
-    UpdateTimeScale();
+    // While paused the game stays still; the brake takes hold when the pause ends.
+    if (!_pause)
+    {
+        UpdateTimeScale();
+    }
 }
 
 void SceneTimeManager::UpdateTimeScale()

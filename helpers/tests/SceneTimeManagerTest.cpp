@@ -98,6 +98,23 @@ TEST_F(SceneClockTest, ABrakeFromStandstillOrWithoutTimeStaysANumber)
     }
 }
 
+TEST_F(SceneClockTest, ABrakeOrderedDuringAPauseWaitsForTheEndOfThePause)
+{
+    SceneTimeManager& clock = Load();
+    clock.SetPause(true);
+    clock.OrderTimeBrake(0.2f, 1.0f);
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "still paused";
+    const int paused = clock.CurrentTime();
+    Testing::StepSeconds(2.0f, 0.05f);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(clock.CurrentTime(), paused);
+    clock.SetPause(false);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.2f) << "the brake starts when play resumes";
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.004f);
+    Testing::StepSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(Time::TimeScale(), 0.6f, 1e-4f);
+}
+
 TEST_F(SceneClockTest, DestroyingTheClockRestoresTheBaseTimeSettings)
 {
     SceneTimeManager& clock = Load();
@@ -133,6 +150,37 @@ TEST_F(SceneClockTest, AFrequencyTimerCountsItsFirstTickFromZero)
     EXPECT_FALSE(timer.CheckEnoughTimeLeft());
     Testing::StepFrames(1, 0.01f);
     EXPECT_TRUE(timer.EnoughTimeLeft());
+}
+
+TEST_F(SceneClockTest, AFrequencyOfZeroIsAlwaysComplete)
+{
+    SceneTimeManager& clock = Load();
+    FrequencyTimer timer = clock.CreateFrequencyTimer(0.0f);
+    EXPECT_EQ(timer.GetFrequencyProgress(), 100.0f);
+    Testing::StepFrames(1, 0.01f);
+    EXPECT_TRUE(timer.EnoughTimeLeft());
+    EXPECT_EQ(timer.GetFrequencyProgress(), 100.0f) << "no time since the accepted tick";
+}
+
+TEST_F(SceneClockTest, LongActivityTimersReportTheirProgressPastSixHours)
+{
+    struct Case
+    {
+        float periodHours;
+        float elapsedHours;
+        float percent;
+    };
+    const Case cases[] = {{10.0f, 7.0f, 70.0f}, {24.0f, 18.0f, 75.0f}, {1.0f, 0.25f, 25.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.periodHours);
+        SceneTimeManager& clock = Load();
+        Time::SetMaximumDeltaTime(60.0f);
+        ActivityTimer timer = clock.CreateActivityTimer(c.periodHours * 3600.0f, true);
+        Testing::StepFrames(static_cast<int>(c.elapsedHours * 60.0f), 60.0f);
+        EXPECT_EQ(timer.GetProgressPercent(), c.percent);
+        EXPECT_TRUE(timer.IsActive());
+    }
 }
 
 TEST_F(SceneClockTest, ActivityTimersLiveTheirPeriodOfGameTime)
