@@ -11,6 +11,15 @@
 namespace Platform
 {
 
+// How a text's glyphs are styled, for world and UI texts alike.
+enum class FontStyle
+{
+    Normal,
+    Bold,
+    Italic,
+    BoldAndItalic,
+};
+
 class Font
 {
 public:

@@ -48,6 +48,8 @@ public:
     void SetText(std::string_view text) { m_text = text; }
     const std::shared_ptr<Font>& GetFont() const { return m_font; }
     void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+    FontStyle GetFontStyle() const { return m_fontStyle; }
+    void SetFontStyle(FontStyle style) { m_fontStyle = style; }
     int FontSize() const { return m_fontSize; }
     void SetFontSize(int size) { m_fontSize = size < 0 ? 0 : size; }
     float CharacterSize() const { return m_characterSize; }
@@ -73,6 +75,7 @@ protected:
 private:
     std::string m_text;
     std::shared_ptr<Font> m_font;
+    FontStyle m_fontStyle{FontStyle::Normal};
     int m_fontSize{0};
     float m_characterSize{1.0f};
     float m_lineSpacing{1.0f};

@@ -19,13 +19,7 @@ namespace Platform::UI
 // The nine anchor points, shared with world texts.
 using TextAnchor = TextMeshAnchor;
 
-enum class FontStyle
-{
-    Normal,
-    Bold,
-    Italic,
-    BoldAndItalic,
-};
+using FontStyle = Platform::FontStyle;
 
 enum class HorizontalWrapMode
 {

@@ -104,6 +104,7 @@ void FontLocalisation::ApplyFontLocalisation(Platform::TextMesh& a_rTextMesh,
     a_rTextMesh.SetFont(entry.font);
     a_rTextMesh.SetSharedMaterial(entry.font ? entry.font->GetMaterial() : nullptr);
     a_rTextMesh.SetCharacterSize(initial.characterSize * (1.0f + entry.characterScaleOffset));
+    a_rTextMesh.SetFontStyle(entry.fontStyle);
     a_rTextMesh.GetSceneObject().GetOrAddComponent<TextMeshCase>()->textCase = entry.textCase;
 }
 

@@ -14,7 +14,6 @@
 #include "platform/core/Object.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextMesh.h"
-#include "platform/ui/Text.h"
 #include "uni/localisation/TextCase.h"
 
 namespace UniLocalisation
@@ -26,8 +25,7 @@ struct LanguageFont
     // The text mesh's character size grows by this share (0.1 = 10 % larger).
     float characterScaleOffset{0.0f};
     ETextCase textCase{ETextCase::Free};
-    // Kept with the data: world texts have no font style to apply it to.
-    Platform::UI::FontStyle fontStyle{Platform::UI::FontStyle::Normal};
+    Platform::FontStyle fontStyle{Platform::FontStyle::Normal};
 };
 
 // A scene component holding one language's fonts.

@@ -1,6 +1,6 @@
 #pragma once
-// Letter case of UTF-8 texts. ASCII and Latin-1 letters change case; every other character is kept
-// as it is, so a text keeps its byte length.
+// Letter case of UTF-8 texts, by the full Unicode case mapping (Greek and Cyrillic letters change
+// too; a letter may become several, so a text can change length).
 
 #include <string>
 #include <string_view>
@@ -17,9 +17,9 @@ enum class ETextCase
 
 std::string ToUpperCase(std::string_view text);
 std::string ToLowerCase(std::string_view text);
-// In place; true when a character changed. Free changes nothing.
+// In place; true when the text changed. Free changes nothing.
 bool ApplyCase(std::string& text, ETextCase textCase);
-// Whether ApplyCase would leave the text as it is.
+// Whether ApplyCase would leave the text as it is; allocates nothing.
 bool IsInCase(std::string_view text, ETextCase textCase);
 
 } // namespace UniLocalisation

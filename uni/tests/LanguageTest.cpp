@@ -232,6 +232,11 @@ TEST_F(LanguageTest, AUITextCanForceItsCase)
         {LocalisedUIText::ECaseMode::ForceLowerCase, "quit", "quit"},
         // A missing key shows the id itself.
         {LocalisedUIText::ECaseMode::ForceUpperCase, "missing_key", "MISSING_KEY"},
+        // Letters beyond Latin-1: "привет" and "ΟΔΟΣ" (whose last sigma lower-cases to the final form).
+        {LocalisedUIText::ECaseMode::ForceUpperCase, "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
+         "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2"},
+        {LocalisedUIText::ECaseMode::ForceLowerCase, "\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3",
+         "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82"},
     };
     SetSystemLanguage("French");
     CreateLanguage();
@@ -279,12 +284,14 @@ struct FontFixture
         auto* french = SceneObject::Create("French fonts")
                            ->AddComponentWith<FontLocalisationScheme>(
                                [&](FontLocalisationScheme& s) {
-                                   s.fonts = {LanguageFont{display, 0.5f, ETextCase::UpperCase}};
+                                   s.fonts = {LanguageFont{display, 0.5f, ETextCase::UpperCase,
+                                                           Platform::FontStyle::BoldAndItalic}};
                                });
         auto* fallback = SceneObject::Create("Fallback fonts")
                              ->AddComponentWith<FontLocalisationScheme>(
                                  [&](FontLocalisationScheme& s) {
-                                     s.fonts = {LanguageFont{german, -0.5f, ETextCase::LowerCase}};
+                                     s.fonts = {LanguageFont{german, -0.5f, ETextCase::LowerCase,
+                                                             Platform::FontStyle::Italic}};
                                  });
         holder->AddComponentWith<FontLocalisation>(
             [&](FontLocalisation& f) {
@@ -310,6 +317,7 @@ TEST_F(LanguageTest, AWorldTextTakesTheFontOfItsLanguageAndFollowsChanges)
     EXPECT_EQ(mesh->GetFont(), fonts.display);
     EXPECT_EQ(mesh->SharedMaterial(), fonts.display->GetMaterial());
     EXPECT_FLOAT_EQ(mesh->CharacterSize(), 3.0f);
+    EXPECT_EQ(mesh->GetFontStyle(), Platform::FontStyle::BoldAndItalic);
     ASSERT_NE(sign->GetComponent<TextMeshCase>(), nullptr);
     Platform::Testing::StepFrames(1);
     EXPECT_EQ(mesh->Text(), "JOUER");
@@ -318,12 +326,14 @@ TEST_F(LanguageTest, AWorldTextTakesTheFontOfItsLanguageAndFollowsChanges)
     language->SetSelectedLanguageCode("de");
     EXPECT_EQ(mesh->GetFont(), fonts.german);
     EXPECT_FLOAT_EQ(mesh->CharacterSize(), 1.0f);
+    EXPECT_EQ(mesh->GetFontStyle(), Platform::FontStyle::Italic);
     Platform::Testing::StepFrames(1);
     EXPECT_EQ(mesh->Text(), "spielen");
 
     language->SetSelectedLanguageCode("en");
     EXPECT_EQ(mesh->GetFont(), fonts.latin);
     EXPECT_FLOAT_EQ(mesh->CharacterSize(), 2.0f);
+    EXPECT_EQ(mesh->GetFontStyle(), Platform::FontStyle::Normal);
     Platform::Testing::StepFrames(1);
     EXPECT_EQ(mesh->Text(), "Play");
 }
@@ -343,6 +353,10 @@ TEST_F(LanguageTest, AFontOnlyTextKeepsItsTextAndFollowsTheLanguage)
     EXPECT_EQ(mesh->GetFont(), fonts.display);
     Platform::Testing::StepFrames(1);
     EXPECT_EQ(mesh->Text(), "1234 PTS");
+    // Set again each frame: a text outside Latin-1 ("счёт", score) follows the case too.
+    mesh->SetText("\xD1\x81\xD1\x87\xD1\x91\xD1\x82");
+    Platform::Testing::StepFrames(1);
+    EXPECT_EQ(mesh->Text(), "\xD0\xA1\xD0\xA7\xD0\x81\xD0\xA2");
 }
 
 TEST_F(LanguageTest, ASecondFontLocalisationWarnsAndRemovesItsObject)
