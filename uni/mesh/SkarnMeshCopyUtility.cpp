@@ -19,11 +19,20 @@ void SkarnMeshCopyUtility::CopyMesh(const Mesh* from, Mesh& to)
     }
     to.SetVertices(from->Vertices());
     to.SetUVs(from->UVs());
+    to.SetUV2s(from->UV2s());
+    // The float colours: the byte form would round colours that were set as floats.
     to.SetColors(from->Colors());
+    to.SetTangents(from->Tangents());
     to.SetNormals(from->Normals());
+    to.SetBoneWeights(from->BoneWeights());
+    to.SetBindPoses(from->BindPoses());
     to.SetBounds(from->GetBounds());
     to.SetName(from->Name());
-    to.SetTriangles(from->Triangles());
+    to.SetSubMeshCount(from->SubMeshCount());
+    for (int i = 0; i < from->SubMeshCount(); ++i)
+    {
+        to.SetIndices(from->GetIndices(i), from->GetTopology(i), i);
+    }
     to.RecalculateBounds();
 }
 

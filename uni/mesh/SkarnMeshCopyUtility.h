@@ -1,6 +1,7 @@
 #pragma once
-// A deep copy of a mesh: every channel the mesh carries (vertices, uvs, colours, normals,
-// triangles), its bounds and its name.
+// A deep copy of a mesh: every channel the mesh carries (vertices, both uv sets, colours,
+// tangents, normals, bone weights), its bind poses, bounds and name, and every sub-mesh's indices
+// with their topology.
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "uni/mesh/SkarnMeshTangentUtility.h"
 
+#include <vector>
+
 #include "platform/core/Log.h"
 
 using Platform::Mesh;
@@ -27,7 +29,7 @@ Vector3 AnyPerpendicular(Vector3 n)
 }
 } // namespace
 
-std::vector<Vector4> SkarnMeshTangentUtility::CalculateMeshTangents(const Mesh& mesh)
+void SkarnMeshTangentUtility::CalculateMeshTangents(Mesh& mesh)
 {
     const std::vector<Vector3>& positions = mesh.Vertices();
     const std::vector<Vector2>& uvs = mesh.UVs();
@@ -37,7 +39,7 @@ std::vector<Vector4> SkarnMeshTangentUtility::CalculateMeshTangents(const Mesh& 
     if (uvs.size() != count || normals.size() != count || triangles.size() % 3 != 0)
     {
         Platform::Log::Warning(MISSING_CHANNELS_WARNING);
-        return {};
+        return;
     }
 
     std::vector<Vector3> sSums(count);
@@ -78,7 +80,7 @@ std::vector<Vector4> SkarnMeshTangentUtility::CalculateMeshTangents(const Mesh& 
         const float w = Vector3::Dot(Vector3::Cross(n, t), tSums[a]) < 0.0f ? -1.0f : 1.0f;
         tangents[a] = {t.x, t.y, t.z, w};
     }
-    return tangents;
+    mesh.SetTangents(tangents);
 }
 
 } // namespace Skarn

@@ -177,8 +177,11 @@ TEST(SkarnTriangleMeshUtility, TrianglesFacingTheirAxis)
 TEST(SkarnMeshTangentUtility, TheBackQuadHasOneMirroredTangent)
 {
     const auto quad = SkarnQuadMeshUtility::CreateQuadMesh(EMeshCreationAxis::Back);
-    const std::vector<Vector4> tangents = SkarnMeshTangentUtility::CalculateMeshTangents(*quad);
+    const std::vector<Vector3> normals = quad->Normals();
+    SkarnMeshTangentUtility::CalculateMeshTangents(*quad);
+    const std::vector<Vector4>& tangents = quad->Tangents();
     ASSERT_EQ(tangents.size(), 4u);
+    EXPECT_EQ(quad->Normals(), normals) << "the normals are left alone";
     for (const Vector4& t : tangents)
     {
         EXPECT_EQ(t.x, 1.0f);
@@ -196,7 +199,8 @@ TEST(SkarnMeshTangentUtility, ATriangleWithCoincidentUvsContributesNothing)
     mesh.SetUVs(std::vector<Vector2>(3, Vector2(0.5f, 0.5f)));
     mesh.SetTriangles(std::vector<int>{0, 1, 2});
     mesh.RecalculateNormals();
-    const std::vector<Vector4> tangents = SkarnMeshTangentUtility::CalculateMeshTangents(mesh);
+    SkarnMeshTangentUtility::CalculateMeshTangents(mesh);
+    const std::vector<Vector4>& tangents = mesh.Tangents();
     ASSERT_EQ(tangents.size(), 3u);
     for (std::size_t i = 0; i < tangents.size(); ++i)
     {
@@ -214,7 +218,8 @@ TEST(SkarnMeshTangentUtility, AMeshWithoutUvsOrNormalsGetsNone)
     mesh.SetVertices(std::vector<Vector3>(3));
     mesh.SetTriangles(std::vector<int>{0, 1, 2});
     LogCapture log;
-    EXPECT_TRUE(SkarnMeshTangentUtility::CalculateMeshTangents(mesh).empty());
+    SkarnMeshTangentUtility::CalculateMeshTangents(mesh);
+    EXPECT_TRUE(mesh.Tangents().empty());
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
@@ -241,6 +246,56 @@ TEST(SkarnMeshColorUtility, Setters)
     EXPECT_TRUE(plain->Colors().empty());
     SkarnMeshColorUtility::SetVertexColorAlpha(nullptr, 0.5f);
     SkarnMeshColorUtility::SetVertexColorIntensity(nullptr, 0.5f);
+}
+
+TEST(SkarnMeshCopyUtility, EveryChannelAndSubMeshIsCopied)
+{
+    Mesh source("Skinned");
+    const std::vector<Vector3> vertices{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {2, 0, 0}};
+    source.SetVertices(vertices);
+    source.SetUVs(std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0.5f, 0.5f}});
+    source.SetUV2s(
+        std::vector<Vector2>{{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}, {0.7f, 0.8f}, {0.9f, 1.0f}});
+    source.SetColors32(std::vector<Color32>{
+        {255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {1, 2, 3, 4}, {200, 100, 50, 25}});
+    source.SetNormals(std::vector<Vector3>(5, Vector3::Back()));
+    source.SetTangents(
+        std::vector<Vector4>{{1, 0, 0, -1}, {1, 0, 0, 1}, {0, 1, 0, -1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    source.SetBoneWeights(std::vector<BoneWeight>{{0, 1, 0, 0, 0.75f, 0.25f, 0, 0},
+                                                  {1, 0, 0, 0, 1, 0, 0, 0},
+                                                  {2, 3, 1, 0, 0.5f, 0.25f, 0.25f, 0},
+                                                  {0, 0, 0, 0, 1, 0, 0, 0},
+                                                  {3, 2, 1, 0, 0.4f, 0.3f, 0.2f, 0.1f}});
+    source.SetBindPoses(std::vector<Matrix4x4>{Matrix4x4::Identity(),
+                                               Matrix4x4::Translate({1.0f, 2.0f, 3.0f}),
+                                               Matrix4x4::Scale({2.0f, 2.0f, 2.0f})});
+    source.SetSubMeshCount(3);
+    ASSERT_TRUE(source.SetIndices(std::vector<int>{0, 1, 2, 0, 2, 3}, MeshTopology::Triangles, 0));
+    ASSERT_TRUE(source.SetIndices(std::vector<int>{3, 4}, MeshTopology::Lines, 1));
+    ASSERT_TRUE(source.SetIndices(std::vector<int>{0, 1, 2, 3}, MeshTopology::Quads, 2));
+
+    Mesh target("Old");
+    SkarnQuadMeshUtility::MakeIntoAQuadMesh(target, EMeshCreationAxis::Up);
+    SkarnMeshCopyUtility::CopyMesh(&source, target);
+    EXPECT_EQ(target.Name(), "Skinned");
+    EXPECT_EQ(target.Vertices(), source.Vertices());
+    EXPECT_EQ(target.UVs(), source.UVs());
+    EXPECT_EQ(target.UV2s(), source.UV2s());
+    EXPECT_EQ(target.Colors32(), source.Colors32());
+    EXPECT_EQ(target.Colors32()[1], Color32(0, 255, 0, 128));
+    EXPECT_EQ(target.Normals(), source.Normals());
+    EXPECT_EQ(target.Tangents(), source.Tangents());
+    EXPECT_EQ(target.BoneWeights(), source.BoneWeights());
+    EXPECT_EQ(target.BindPoses(), source.BindPoses());
+    ASSERT_EQ(target.SubMeshCount(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(target.GetIndices(i), source.GetIndices(i));
+        EXPECT_EQ(target.GetTopology(i), source.GetTopology(i));
+    }
+    EXPECT_EQ(target.Triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3})) << "only the triangle sub-mesh";
+    ExpectExactly(target.GetBounds().Size(), Vector3(2.0f, 1.0f, 0.0f));
 }
 
 TEST(SkarnMeshCopyUtility, ADeepCopy)

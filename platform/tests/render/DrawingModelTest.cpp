@@ -131,6 +131,62 @@ TEST(DrawingModelTest, MeshRefusesBrokenTrianglesAndRecalculates)
     EXPECT_EQ(mesh.VertexCount(), 0);
 }
 
+TEST(DrawingModelTest, MeshSubMeshesKeepTheirTopologyAndTheTrianglesGatherTheTriangleOnes)
+{
+    Mesh mesh("parts");
+    mesh.SetVertices(std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {3, 0, 0}});
+    EXPECT_EQ(mesh.SubMeshCount(), 1);
+    mesh.SetSubMeshCount(3);
+    LogCapture log;
+    EXPECT_FALSE(mesh.SetIndices(std::vector<int>{0, 1, 2}, MeshTopology::Quads, 0)) << "4 per quad";
+    EXPECT_FALSE(mesh.SetIndices(std::vector<int>{0, 1, 2}, MeshTopology::Lines, 0)) << "2 per line";
+    EXPECT_FALSE(mesh.SetIndices(std::vector<int>{0, 5}, MeshTopology::Lines, 0)) << "no vertex 5";
+    EXPECT_FALSE(mesh.SetIndices(std::vector<int>{0, 1}, MeshTopology::Lines, 3)) << "no sub-mesh 3";
+    EXPECT_EQ(log.Lines().size(), 4u);
+    ASSERT_TRUE(mesh.SetIndices(std::vector<int>{0, 1, 2}, MeshTopology::Triangles, 0));
+    ASSERT_TRUE(mesh.SetIndices(std::vector<int>{3, 4, 0}, MeshTopology::LineStrip, 1));
+    ASSERT_TRUE(mesh.SetTriangles(std::vector<int>{0, 2, 3}, 2));
+    EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(mesh.GetTopology(1), MeshTopology::LineStrip);
+    EXPECT_EQ(mesh.GetIndices(1), (std::vector<int>{3, 4, 0}));
+    EXPECT_TRUE(mesh.GetIndices(7).empty());
+
+    mesh.SetSubMeshCount(1);
+    EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2})) << "dropped sub-meshes take their indices";
+    mesh.SetSubMeshCount(2);
+    ASSERT_TRUE(mesh.SetIndices(std::vector<int>{3, 4}, MeshTopology::Lines, 1));
+    ASSERT_TRUE(mesh.SetTriangles(std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(mesh.SubMeshCount(), 1) << "the whole mesh as one list";
+    mesh.SetVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}});
+    EXPECT_TRUE(mesh.GetIndices(0).empty());
+    mesh.Clear();
+    EXPECT_EQ(mesh.SubMeshCount(), 1);
+}
+
+TEST(DrawingModelTest, MeshChannelsRunPerVertexAndColoursReadInBothForms)
+{
+    Mesh mesh("channels");
+    mesh.SetVertices(std::vector<Vector3>(2));
+    LogCapture log;
+    mesh.SetTangents(std::vector<Vector4>(3));
+    mesh.SetUV2s(std::vector<Vector2>(1));
+    mesh.SetBoneWeights(std::vector<BoneWeight>(4));
+    EXPECT_EQ(log.Lines().size(), 3u);
+    EXPECT_TRUE(mesh.Tangents().empty() && mesh.UV2s().empty() && mesh.BoneWeights().empty());
+    mesh.SetBindPoses(std::vector<Matrix4x4>(5, Matrix4x4::Identity()));
+    EXPECT_EQ(mesh.BindPoses().size(), 5u) << "one per bone, not per vertex";
+
+    mesh.SetColors32(std::vector<Color32>{{255, 0, 51, 255}, {0, 128, 0, 0}});
+    EXPECT_EQ(mesh.Colors()[0], Color(1.0f, 0.0f, 0.2f, 1.0f));
+    EXPECT_EQ(mesh.Colors32()[1], Color32(0, 128, 0, 0));
+    mesh.SetColors(std::vector<Color>{{0.5f, 0.5f, 0.5f, 1.0f}, {2.0f, -1.0f, 0.0f, 1.0f}});
+    EXPECT_EQ(mesh.Colors32()[0], Color32(128, 128, 128, 255));
+    EXPECT_EQ(mesh.Colors32()[1], Color32(255, 0, 0, 255));
+    mesh.Clear();
+    EXPECT_TRUE(mesh.BindPoses().empty());
+    EXPECT_TRUE(mesh.Colors().empty());
+}
+
 TEST(DrawingModelTest, MeshFilterMakesItsOwnCopyOnDemand)
 {
     auto shared = std::make_shared<Mesh>("ball");
