@@ -15,14 +15,45 @@ namespace
 MazeGenerator* MakeGenerator(int width, int height, std::uint32_t seed)
 {
     SceneObject* object = SceneObject::Create("Maze");
-    MazeGenerator* g = object->AddComponentWith<MazeGenerator>([&](MazeGenerator& m) {
-        m.width = width;
-        m.height = height;
-    });
+    MazeGenerator* g = object->AddComponentWith<MazeGenerator>(
+        [&](MazeGenerator& m)
+        {
+            m.width = width;
+            m.height = height;
+        });
     g->Seed(seed);
     return g;
 }
 } // namespace
+
+struct NeighbourCase
+{
+    int size;
+    Vector2Int centre;
+    std::vector<Vector2Int> valid;
+};
+
+class MazeNeighbours : public testing::TestWithParam<NeighbourCase>
+{
+};
+
+// In offset order: up (0, 1), down (0, -1), right (1, 0), left (-1, 0); the choice picks by index.
+TEST_P(MazeNeighbours, AreListedInOffsetOrder)
+{
+    const NeighbourCase& c = GetParam();
+    MazeGenerator* g = MakeGenerator(c.size, c.size, 1);
+    g->Maze = MazeGenerator::Grid(c.size, c.size, 1);
+    g->Maze(c.centre.x, c.centre.y) = 0;
+    std::vector<Vector2Int> valid;
+    g->GetValidNeighbors(c.centre, valid);
+    EXPECT_EQ(valid, c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, MazeNeighbours,
+                         testing::Values(NeighbourCase{7, {3, 3}, {{3, 4}, {3, 2}, {4, 3}, {2, 3}}},
+                                         // The border never counts three walls.
+                                         NeighbourCase{5, {1, 1}, {{1, 2}, {2, 1}}},
+                                         NeighbourCase{5, {3, 3}, {{3, 2}, {2, 3}}}));
 
 TEST(MazeGenerator, ThreeByThreeIsOneCorridorAndEightCubes)
 {
@@ -65,8 +96,8 @@ TEST(MazeGenerator, StartBuildsOnceWithTheSceneValues)
 // carved, and walls plus corridors partitioning the grid.
 TEST(MazeGenerator, CarvingIsATreeInsideTheBorder)
 {
-    for (auto [w, h] : {std::pair{5, 5}, std::pair{3, 9}, std::pair{9, 3}, std::pair{11, 7}, std::pair{20, 15},
-                        std::pair{31, 31}, std::pair{4, 6}})
+    for (auto [w, h] : {std::pair{5, 5}, std::pair{3, 9}, std::pair{9, 3}, std::pair{11, 7},
+                        std::pair{20, 15}, std::pair{31, 31}, std::pair{4, 6}})
     {
         for (std::uint32_t seed : {1u, 2u, 17u, 1234u})
         {
@@ -111,7 +142,8 @@ TEST(MazeGenerator, CarvingIsATreeInsideTheBorder)
                 {
                     const int nx = x + o.x;
                     const int ny = y + o.y;
-                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && maze(nx, ny) == 0 && seen.insert({nx, ny}).second)
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && maze(nx, ny) == 0 &&
+                        seen.insert({nx, ny}).second)
                     {
                         open.push({nx, ny});
                     }

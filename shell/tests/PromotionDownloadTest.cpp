@@ -164,6 +164,32 @@ TEST_P(PromotionListFailure, RetriesOnItsTimerWhileAShownSlotKeepsItsPlaceholder
     EXPECT_FALSE(InterMyAds::_current->CheckInsterstitialAvailable());
 }
 
+TEST_F(PromotionDownload, AListThatFailedIsFetchedAgainEveryTenSeconds)
+{
+    ShellTesting::StartAtHub(); // nothing routed: every fetch fails at once
+    // Frames without game time, real time passing: whatever was sent gets its answer.
+    const auto settle = []
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until)
+        {
+            Runner::Step(1, 0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const struct
+    {
+        float gameSeconds;
+        int fetches;
+    } checks[] = {{9.8f, 1}, {10.2f, 2}, {19.8f, 2}, {20.2f, 3}};
+    for (const auto& check : checks)
+    {
+        StepUntil([&] { return Time::GameTime() >= check.gameSeconds; }, 30.0f);
+        settle();
+        EXPECT_EQ(s_server->RequestCount(LIST_PATH), check.fetches) << "at " << check.gameSeconds << " s";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, PromotionListFailure,
     testing::Values(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "uni/tests/GeometryScene.h"
 #include "uni/tests/TouchScene.h"
 #include "uni/tests/TouchScript.h"
+#include "uni/touch/TouchLayer.h"
 #include "uni/touch/TouchUtility.h"
 #include "uni/zones/TouchZone_ScreenRectangle.h"
 
@@ -187,6 +189,26 @@ const std::vector<ModeCase>& ModeCases()
          [](auto& c) { c.clickCountRules.numberOfClickNeeded = 2; },
          {{Down(0, IN)}, {Up(0, IN)}, Idle(6), {Down(0, IN)}, {Up(0, IN)}},
          {}},
+        {"lifting one of two fingers moves the touch to the other, still pressed",
+         [](auto& c) { Modes(c, E::EndOnRelease, C::CancelWhenReleaseOutOfZone); },
+         {{Down(0, IN)}, {Down(1, IN_TOO)}, {Up(0, IN)}, Idle(), {Up(1, IN_TOO)}},
+         {"0 down", "0 state", "4 click", "4 up", "4 state"}},
+        {"without the transfer a lift ends the touch though another finger is held",
+         [](auto& c) {
+             Modes(c, E::EndOnRelease, C::CancelWhenReleaseOutOfZone,
+                   ETouchTransfertMode::DontTransfertTouch);
+         },
+         {{Down(0, IN)}, {Down(1, IN_TOO)}, {Up(0, IN)}, Idle(), {Up(1, IN_TOO)}},
+         {"0 down", "0 state", "2 click", "2 up", "2 state"}},
+        {"an end on a swipe is never transferred",
+         [](auto& c) { Modes(c, E::EndOnSwipe, C::CancelWhenReleaseOutOfZone); },
+         {{Down(0, IN)},
+          {Down(1, IN_TOO)},
+          {Move(0, TEN_RIGHT)},
+          Idle(),
+          {Up(0, TEN_RIGHT)},
+          {Up(1, IN_TOO)}},
+         {"0 down", "0 state", "2 swipe on", "3 click", "3 up", "3 state", "3 swipe off"}},
         {"a toggle is pressed by one tap and released by the next, without a click",
          [](auto&) {},
          {{Down(0, IN)}, {Up(0, IN)}, {Down(0, IN)}, {Up(0, IN)}},
@@ -254,6 +276,31 @@ TEST_F(TouchFixture, TimersStandStillWhileTheTimeScaleIsZero)
     Platform::Time::SetTimeScale(1.0f);
     script.Run({Idle(2)});
     EXPECT_EQ(journal.Take(), (Lines{"14 click", "14 up", "14 state"}));
+}
+
+TEST_F(TouchFixture, TheClickWindowCountsScaledTime)
+{
+    // Two taps 8 frames (0.133 real seconds) apart: inside the 0.1 s window only at half speed.
+    const struct
+    {
+        float timeScale;
+        Lines expected;
+    } cases[] = {
+        {0.5f, {"8 down", "8 state", "9 click", "9 up", "9 state"}},
+        {1.0f, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.timeScale);
+        Platform::Time::SetTimeScale(c.timeScale);
+        TouchRig rig = Rig([](TouchButtonController& t) { t.clickCountRules.numberOfClickNeeded = 2; });
+        TouchScript script;
+        ButtonJournal journal(&script);
+        journal.Watch(*rig.button);
+        script.Run({{Down(0, IN)}, {Up(0, IN)}, Idle(6), {Down(0, IN)}, {Up(0, IN)}});
+        EXPECT_EQ(journal.lines, c.expected);
+        Platform::Object::DestroyImmediate(rig.object);
+    }
 }
 
 // ---- The controlled button ----------------------------------------------------------------------
@@ -472,6 +519,54 @@ TEST_F(SharingFixture, AReleaseCancelsTheCoUsersWithAGreaterOrderOnly)
                                      "2 releaser state"}));
     EXPECT_TRUE(five.button->Pressed());
     EXPECT_TRUE(four.button->Pressed());
+}
+
+TEST_F(SharingFixture, AReleaseComparesOrdersOnlyWhateverTheLayers)
+{
+    TouchLayer::AddLayerOnTop("Low");
+    TouchLayer::AddLayerOnTop("Mid");
+    TouchLayer::AddLayerOnTop("High");
+    const auto onLayer = [](const char* layer, ETouchEndMode end, ETouchCancelationMode cancel)
+    {
+        return [=](TouchButtonController& c)
+        {
+            c.touchSortingLayerName = layer;
+            c.touchEndMode = end;
+            c.touchCancelationMode = cancel;
+        };
+    };
+    Sharing("releaser", 5, ETouchUsageMode::CancelOtherTouchOnRelease,
+            onLayer("Mid", ETouchEndMode::EndOnSwipe, ETouchCancelationMode::CancelWhenReleaseOutOfZone));
+    // A greater order on a higher layer is cancelled; a smaller order on a lower layer is not.
+    TouchRig sixHigh =
+        Sharing("sixHigh", 6, ETouchUsageMode::DontUseTouchExclusively,
+                onLayer("High", ETouchEndMode::EndOnRelease, ETouchCancelationMode::NeverCancel));
+    TouchRig fourLow =
+        Sharing("fourLow", 4, ETouchUsageMode::DontUseTouchExclusively,
+                onLayer("Low", ETouchEndMode::EndOnRelease, ETouchCancelationMode::NeverCancel));
+    script.Run({{Down(0, IN)}, {Move(0, TEN_RIGHT)}, Idle()});
+    const Lines lines = journal.Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2 releaser click"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2 sixHigh state cancel"), lines.end());
+    EXPECT_FALSE(sixHigh.controller->IsTouched());
+    EXPECT_TRUE(fourLow.controller->IsTouched());
+    EXPECT_TRUE(fourLow.button->Pressed());
+}
+
+TEST_F(SharingFixture, FingerZeroAndMouseButtonZeroAreOneIndex)
+{
+    // The same contact may come as a finger and as the mouse: an exclusive hold on one blocks both.
+    TouchRig finger = Sharing("finger", 2, ETouchUsageMode::UseTouchExclusively);
+    TouchRig mouse = Sharing("mouse", 1, ETouchUsageMode::UseTouchExclusively);
+    script.Run({{Down(0, IN)}, {MouseDown(0, IN_TOO)}, Idle()});
+    EXPECT_EQ(finger.controller->CurrentTouchIndex(), 0);
+    EXPECT_FALSE(mouse.controller->IsTouched()) << "index 0 is held exclusively";
+    EXPECT_TRUE(TouchUsageManager::IsTouchUsedExclusively(0));
+    // Mouse button 1 is another index: with it in the filter, it is taken.
+    mouse.controller->clickFilter.mouseButtons = {0, 1};
+    script.Run({{MouseDown(1, IN_TOO)}});
+    EXPECT_TRUE(mouse.controller->IsTouched());
+    EXPECT_EQ(mouse.controller->CurrentTouchIndex(), 1);
 }
 
 TEST_F(SharingFixture, AForcedStartTakesTheFingerFromEveryOtherUser)

@@ -199,14 +199,20 @@ TEST_F(UIManagerTest, TheBackKeyClosesOnlyATopPopupThatAllowsIt)
     EXPECT_EQ(BrickTests::LinesWith(capture, {"Input escape", "lockedlayer"}),
               (Strings{Trace("Input escape: 2"), Trace("lockedlayer - Locked")}));
 
+    manager->Open("Inventory");
     manager->Open("Shop");
     PressBack();
     EXPECT_TRUE(manager->Find("Shop")->IsClosing());
-    // A second press during the fade finds it closing: nothing more happens.
+    // A second press during the fade finds the closing layer still on top: it is asked to close
+    // again, which does nothing, and the open layer below it is left alone.
+    capture.Clear();
     PressBack();
+    EXPECT_EQ(BrickTests::LinesWith(capture, {"Input escape"}), (Strings{Trace("Input escape: 3")}));
+    EXPECT_TRUE(manager->IsModalOpen());
+    EXPECT_FALSE(manager->Find("Inventory")->IsClosing());
     StepSeconds(0.5f);
-    EXPECT_EQ(Stack(*manager), (Strings{"Locked"}));
-    EXPECT_EQ(LayerEvents(), (Strings{"Shop.open", "Locked.open", "Shop.closed"}));
+    EXPECT_EQ(Stack(*manager), (Strings{"Locked", "Inventory"}));
+    EXPECT_EQ(LayerEvents(), (Strings{"Shop.open", "Locked.open", "Inventory.open", "Shop.closed"}));
 }
 
 TEST_F(UIManagerTest, TheBackKeyWithoutPopupsAsksTheHudAndOpensQuitWhenItDeclines)

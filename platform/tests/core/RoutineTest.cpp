@@ -73,7 +73,10 @@ public:
     }
 };
 
-Host* MakeHost() { return SceneObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost()
+{
+    return SceneObject::Create("host")->AddComponent<Host>();
+}
 } // namespace
 
 TEST(Routines, FirstSegmentRunsInsideStart)
@@ -263,17 +266,25 @@ TEST(Invokes, DelayedRepeatingAndCancelled)
     Host* h = MakeHost();
     int once = 0;
     int repeated = 0;
+    // Frames of 1/64 s and a period of 4 frames: the sums are exact, so each call's frame is known.
+    constexpr float FRAME = 1.0f / 64.0f;
     h->Invoke("once", 0.1f, [&] { ++once; });
-    h->InvokeRepeating("tick", 0.0f, 0.05f, [&] { ++repeated; });
+    h->InvokeRepeating("tick", 0.0f, 4.0f * FRAME, [&] { ++repeated; });
     EXPECT_TRUE(h->IsInvoking("once"));
-    Runner::Step(10, 0.02f); // 0.2 s
+    EXPECT_EQ(repeated, 0) << "not inside the call";
+    Runner::Step(1, FRAME);
+    EXPECT_EQ(repeated, 1) << "a delay of 0 calls on the next frame";
+    Runner::Step(2, FRAME);
+    EXPECT_EQ(repeated, 1);
+    Runner::Step(1, FRAME);
+    EXPECT_EQ(repeated, 2) << "one period after the first due time, not after the first call";
+    Runner::Step(12, FRAME); // 0.25 s in all
+    EXPECT_EQ(repeated, 5);
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(h->IsInvoking("once"));
-    EXPECT_GE(repeated, 4);
     h->CancelInvoke("tick");
-    const int seen = repeated;
-    Runner::Step(10, 0.02f);
-    EXPECT_EQ(repeated, seen);
+    Runner::Step(10, FRAME);
+    EXPECT_EQ(repeated, 5);
 }
 
 TEST(Invokes, DieWithTheirComponent)
