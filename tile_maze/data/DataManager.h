@@ -17,22 +17,17 @@
 #include "tile_maze/grid/EFieldRotation.h"
 #include "tile_maze/themes/ThemeData.h"
 
-class DataManager : public SceneSingleton<DataManager>
+struct DataManagerValues
 {
-public:
-    static constexpr const char* TYPE_FULL_NAME = "DataManager";
-    static constexpr const char* OBJECT_NAME = "_DataManager";
-    static constexpr const char* DEFAULT_THEME_LOG = "Loading default theme";
-    static constexpr const char* MISSING_THEME_ERROR = "Missing theme with id = ";
-
     struct PredefinedLevel
     {
         // The human level number it replaces.
         int targetLevel{0};
         TextAssetRef textAsset;
+
+        friend bool operator==(const PredefinedLevel&, const PredefinedLevel&) = default;
     };
 
-    // Designer values.
     std::array<int, 5> targetScores{10, 20, 30, 40, 50};
     std::vector<PredefinedLevel> predefinedLevels;
     // A missing text (nullptr) stands for a generated level.
@@ -41,6 +36,20 @@ public:
     std::vector<ThemeRef> themes;
     ThemeRef originalThemeData;
     ThemeRef newDefaultThemeData;
+
+    friend bool operator==(const DataManagerValues&, const DataManagerValues&) = default;
+};
+
+class DataManager : public SceneSingleton<DataManager>, public DataManagerValues
+{
+public:
+    static constexpr const char* TYPE_FULL_NAME = "DataManager";
+    static constexpr const char* OBJECT_NAME = "_DataManager";
+    static constexpr const char* DEFAULT_THEME_LOG = "Loading default theme";
+    static constexpr const char* MISSING_THEME_ERROR = "Missing theme with id = ";
+
+    DataManager() = default;
+    DataManager(const DataManager& other) : SceneSingleton(other), DataManagerValues(other) {}
 
     TemplateEvent<ThemeRef> onUserLoadedNewThemeEvent;
 

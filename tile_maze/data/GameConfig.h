@@ -4,14 +4,8 @@
 
 #include "helpers/SceneSingleton.h"
 
-class GameConfig : public SceneSingleton<GameConfig>
+struct GameConfigValues
 {
-public:
-    static constexpr const char* TYPE_FULL_NAME = "GameConfig";
-    static constexpr const char* OBJECT_NAME = "_GameConfig";
-    static constexpr int TARGET_FRAME_RATE = 60;
-
-    // Designer values.
     bool DebugEnabledInReleaseMode{false};
     bool GemEnabled{false};
     int ReviewRequestStart{10};
@@ -29,6 +23,19 @@ public:
     float slowWaveSpeed{0.5f};
     float expandAnimTime{0.1f};
     float shrinkAnimTime{0.3f};
+
+    friend bool operator==(const GameConfigValues&, const GameConfigValues&) = default;
+};
+
+class GameConfig : public SceneSingleton<GameConfig>, public GameConfigValues
+{
+public:
+    static constexpr const char* TYPE_FULL_NAME = "GameConfig";
+    static constexpr const char* OBJECT_NAME = "_GameConfig";
+    static constexpr int TARGET_FRAME_RATE = 60;
+
+    GameConfig() = default;
+    GameConfig(const GameConfig& other) : SceneSingleton(other), GameConfigValues(other) {}
 
     // Levels (counted as levels won) at which the store review is asked for: the start, then every
     // step after it. Never with a step of 0.

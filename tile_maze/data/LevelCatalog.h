@@ -21,7 +21,7 @@ struct LevelCatalog
 
     std::vector<TextAssetRef> firstLevels;
     std::vector<TextAssetRef> loopLevels;
-    std::vector<DataManager::PredefinedLevel> predefinedLevels;
+    std::vector<DataManagerValues::PredefinedLevel> predefinedLevels;
 
     // Read once per run and kept with the other assets.
     static const LevelCatalog& Shipped();

@@ -6,8 +6,9 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
+#include "tile_maze/grid/OrvnGrid.h"
 #include "tile_maze/leveltext/GridTMXReader.h"
 
 using namespace Platform;
@@ -24,17 +25,27 @@ int SystemTicks()
 }
 
 int (*s_ticks)() = &SystemTicks;
+constexpr const char* NO_GRID_ERROR = "The grid builder has no grid to build";
 } // namespace
 
 void GridBuilder::SetTickSource(int (*ticks)())
 {
-    static const bool registered = []
-    {
-        Runtime::AddResetHook([] { s_ticks = &SystemTicks; });
-        return true;
-    }();
-    (void)registered;
+    static const ResetHook s_reset{[] { s_ticks = &SystemTicks; }};
     s_ticks = ticks ? ticks : &SystemTicks;
+}
+
+OrvnGrid* GridBuilder::GenerateGrid(const TextAssetRef& targetTMX, EFieldRotation fieldRotationParameter)
+{
+    OrvnGrid* target = grid.Get();
+    if (!target)
+    {
+        Log::Error(NO_GRID_ERROR);
+        return nullptr;
+    }
+    target->ClearGrid();
+    const TileDataArray tiles = GenerateTileData(targetTMX);
+    target->Create(tiles, fieldRotationParameter);
+    return target;
 }
 
 TileDataArray GridBuilder::GenerateTileData(const TextAssetRef& targetTMX)
@@ -67,7 +78,7 @@ TileDataArray GridBuilder::GenerateTileDataFromAlgorithm()
     TileDataArray tiles(gen_width, gen_height);
     if (!_gridGenerator)
     {
-        _gridGenerator = std::make_shared<GridGenerator>();
+        _gridGenerator = std::make_unique<GridGenerator>();
     }
     int seed = PredefinedSeed;
     if (!UsePredefinedSeed)

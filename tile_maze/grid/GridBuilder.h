@@ -7,20 +7,15 @@
 
 #include "platform/core/Component.h"
 #include "tile_maze/data/TextAsset.h"
+#include "tile_maze/grid/EFieldRotation.h"
 #include "tile_maze/grid/GridGenerator.h"
 #include "tile_maze/grid/TileData.h"
 
-class GridBuilder : public Platform::Behaviour
-{
-public:
-    static constexpr const char* NAME_PREFIX = "Grid ";
-    static constexpr const char* GENERATED_NAME_PREFIX = "Grid generated ";
-    static constexpr const char* SMALL_SEED_ERROR = "Max seed too small!!!";
-    static constexpr const char* FALLBACK_NOTE = "; a generated maze is played instead";
-    // The smallest seed limit taken.
-    static constexpr int MIN_SEED_LIMIT = 100;
+class OrvnGrid;
 
-    // Designer values.
+struct GridBuilderValues
+{
+    Platform::Handle<OrvnGrid> grid;
     bool UseTestTmx{false};
     TextAssetRef tmxFile;
     bool UseGenerationAlgorithm{false};
@@ -36,6 +31,24 @@ public:
     int gen_minLength{2};
     int gen_maxLength{12};
 
+    friend bool operator==(const GridBuilderValues&, const GridBuilderValues&) = default;
+};
+
+class GridBuilder : public Platform::Behaviour, public GridBuilderValues
+{
+public:
+    static constexpr const char* NAME_PREFIX = "Grid ";
+    static constexpr const char* GENERATED_NAME_PREFIX = "Grid generated ";
+    static constexpr const char* SMALL_SEED_ERROR = "Max seed too small!!!";
+    static constexpr const char* FALLBACK_NOTE = "; a generated maze is played instead";
+    // The smallest seed limit taken.
+    static constexpr int MIN_SEED_LIMIT = 100;
+
+    GridBuilder() = default;
+    GridBuilder(const GridBuilder& other) : Behaviour(other), GridBuilderValues(other) {}
+
+    // Clears the grid, builds this level's cells into it and returns it.
+    OrvnGrid* GenerateGrid(const TextAssetRef& targetTMX, EFieldRotation fieldRotationParameter);
     // The cells of one build (the object is named after their source).
     TileDataArray GenerateTileData(const TextAssetRef& targetTMX);
     TileDataArray GenerateTileDataFromAlgorithm();
@@ -48,5 +61,5 @@ public:
 private:
     TileDataArray ReadText(const TextAsset& text);
 
-    std::shared_ptr<GridGenerator> _gridGenerator;
+    std::unique_ptr<GridGenerator> _gridGenerator;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// The builder of "_GameScene": the kept level data and settings, the world, the grid with its
+// builder and manager, the camera and the interface roots. The player is created by the world from
+// the theme. The scene starts the same whatever order its parts are created in.
+
+#include <array>
+#include <span>
+
+class TileMazeScenes
+{
+public:
+    static constexpr int GAME_SCENE_BUILD_INDEX = 20;
+    static constexpr const char* GRID_OBJECT = "Grid";
+    static constexpr const char* TILES_ROOT = "Tiles";
+    static constexpr const char* GRID_BUILDER_OBJECT = "GridBuilder";
+    static constexpr const char* GRID_MANAGER_OBJECT = "GridManager";
+    static constexpr const char* WORLD_OBJECT = "WorldManager";
+    static constexpr const char* CAMERA_OBJECT = "Main Camera";
+    static constexpr const char* CANVAS_OBJECT = "GameCanvas";
+
+    // The parts in their usual order.
+    static constexpr int PART_COUNT = 8;
+    static constexpr std::array<int, PART_COUNT> USUAL_ORDER{0, 1, 2, 3, 4, 5, 6, 7};
+
+    // Registers "_GameScene" and the templates it uses.
+    static void Register();
+    static void BuildGameScene() { BuildGameScene(USUAL_ORDER); }
+    // Creates the parts in the given order (a permutation of 0 .. PART_COUNT - 1).
+    static void BuildGameScene(std::span<const int> order);
+};
