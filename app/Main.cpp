@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Games.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -15,7 +16,7 @@
 #include "platform/core/Settings.h"
 #include "platform/frontend/FrontEnd.h"
 #include "platform/services/DesktopUrlOpener.h"
-#include "shell/ShellApp.h"
+#include "shell/hub/ShellApp.h"
 
 using namespace Platform;
 
@@ -26,6 +27,7 @@ constexpr std::string_view TOUR_FLAG = "--tour";
 // --tour: the headless road through every game and back, printing each scene entered.
 int RunTour()
 {
+    RegisterGames();
     ShellApp::RegisterScenes();
     const bool ok = ShellApp::RunTour(
         [](std::string_view line)
@@ -81,6 +83,7 @@ int main(int argc, char** argv)
     const int result = FrontEnd::Run(options,
                                      [&options]
                                      {
+                                         RegisterGames();
                                          ShellApp::RegisterScenes();
                                          if (options.scene.empty())
                                          {

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "shell/MazeGenerator.h"
+#include "shell/hub/MazeGenerator.h"
 
 using namespace Platform;
 

@@ -1,12 +1,12 @@
 #include "shell/AdsAll.h"
 
+#include <array>
 #include <string>
 
-#include "brick/game/MainScene.h"
-#include "helpers/SceneSingleton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
@@ -17,8 +17,6 @@
 #include "shell/MyRate.h"
 #include "shell/MyTipView.h"
 #include "shell/ServiceInstance.h"
-#include "snake/template/ContinueManager.h"
-#include "tile_maze/WorldManager.h"
 
 using namespace Platform;
 
@@ -32,13 +30,37 @@ constexpr int OWN_PROMOTION_PASS = 3;
 constexpr float INTERSTITIAL_ALL_WAIT_SECONDS = 1.0f;
 constexpr float VIDEO_ALL_WAIT_SECONDS = 0.1f;
 
-constexpr const char* NO_RECEIVER = "The rewarded video's reward has no receiver in the running scene: ";
+constexpr const char* NO_RECEIVER = "The rewarded video's reward has no receiver in the running game: ";
+constexpr const char* BAD_GAME_INDEX = "A reward receiver names no game of the launch table: ";
 constexpr const char* SECOND_GRANT = "A second grant for the same rewarded video was dropped.";
 constexpr const char* NO_RATE_POPUP = "The rate pop-up is missing; the pass shows nothing.";
 
 bool HasAdapter()
 {
     return static_cast<bool>(AdsNetworkAdapter::Instance);
+}
+
+struct RewardReceiver
+{
+    Handle<const Component> owner;
+    std::function<void()> grant;
+};
+
+// One receiver per game of the launch table.
+std::array<RewardReceiver, MainAll::GAME_COUNT>& Receivers()
+{
+    static std::array<RewardReceiver, MainAll::GAME_COUNT> s_receivers;
+    static const ResetHook s_reset{[] { s_receivers = {}; }};
+    return s_receivers;
+}
+
+RewardReceiver* ReceiverOf(int game)
+{
+    if (game < 0 || game >= MainAll::GAME_COUNT)
+    {
+        return nullptr;
+    }
+    return &Receivers()[static_cast<std::size_t>(game)];
 }
 } // namespace
 
@@ -70,6 +92,7 @@ void AdsAll::OnCreated()
     {
         return;
     }
+    MakeCurrent(*this);
     // The application writes no debug log from here on.
     Log::SetEnabled(false);
     AdNetwork::Initialize(DataGame::IDApp());
@@ -231,36 +254,42 @@ Routine AdsAll::ReWardVideoDelay()
 
 void AdsAll::RouteReward(int game)
 {
-    switch (game)
+    const RewardReceiver* receiver = ReceiverOf(game);
+    if (receiver && receiver->owner)
     {
-    case MainAll::_PlayOrvanaBall:
-        if (WorldManager* world = SceneSingleton<WorldManager>::GetInstance())
-        {
-            world->WinGame();
-            return;
-        }
-        Log::Warning(std::string(NO_RECEIVER) + WorldManager::TYPE_FULL_NAME);
-        return;
-    case MainAll::_PlaySnake:
-        if (GameFramework::ContinueManager* continues = GameFramework::ContinueManager::Instance())
-        {
-            continues->Continue();
-            return;
-        }
-        Log::Warning(std::string(NO_RECEIVER) + GameFramework::ContinueManager::TYPE_NAME);
-        return;
-    case MainAll::_PlayRunBreaker:
-        if (Talvor::MainScene* brick = Talvor::MainScene::Instance.Get())
-        {
-            brick->ShowCommonRewardAdvertising([](bool) {});
-            return;
-        }
-        Log::Warning(std::string(NO_RECEIVER) + Talvor::MainScene::TYPE_NAME);
-        return;
-    default:
-        // The other games take no reward.
+        receiver->grant();
         return;
     }
+    const std::string gameName =
+        receiver ? MainAll::LaunchTable()[static_cast<std::size_t>(game)].title : std::to_string(game);
+    Log::Warning(NO_RECEIVER + gameName);
+}
+
+void AdsAll::SetRewardReceiver(int game, const Component& receiver, std::function<void()> grant)
+{
+    RewardReceiver* slot = ReceiverOf(game);
+    if (!slot)
+    {
+        Log::Error(std::string(BAD_GAME_INDEX) + std::to_string(game));
+        return;
+    }
+    slot->owner = &receiver;
+    slot->grant = std::move(grant);
+}
+
+void AdsAll::UnregisterRewardReceiver(int game, const Component& receiver)
+{
+    RewardReceiver* slot = ReceiverOf(game);
+    if (slot && slot->owner.Get() == &receiver)
+    {
+        *slot = {};
+    }
+}
+
+bool AdsAll::HasRewardReceiver(int game)
+{
+    const RewardReceiver* slot = ReceiverOf(game);
+    return slot && slot->owner;
 }
 
 void AdsAll::ReWardVideoFail()

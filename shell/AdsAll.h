@@ -2,16 +2,27 @@
 // The one advertising service of the application. Games report interstitial opportunities to it
 // and ask it for rewarded videos; it alone decides what an opportunity shows (a network
 // interstitial, the own full-screen promotion, the rate pop-up or nothing), spaces its requests,
-// and routes a granted reward to the running game. It talks to the ad SDK only through
-// AdsNetworkAdapter and lives on an object kept across scene loads.
+// and routes a granted reward to the running game's registered receiver. It talks to the ad SDK
+// only through AdsNetworkAdapter and lives on an object kept across scene loads. Frameworks below
+// the shell reach it as Platform::AdsFacade.
+//
+// A game's reward receiver registers itself when it is created and leaves when destroyed:
+//
+//   void WorldManager::OnAwake()
+//   {
+//       AdsAll::RegisterRewardReceiver(MainAll::_PlayOrvanaBall, *this, &WorldManager::WinGame);
+//   }
+//   void WorldManager::OnDestroyed() { AdsAll::UnregisterRewardReceiver(MainAll::_PlayOrvanaBall, *this); }
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/services/AdsFacade.h"
 
-class AdsAll : public Platform::Behaviour
+class AdsAll : public Platform::AdsFacade
 {
 public:
     using Clock = std::chrono::system_clock;
@@ -63,7 +74,7 @@ public:
     void OnFrame() override;
 
     // One interstitial opportunity (a level end, a game over, a restart). Callers never wait.
-    void ShowInterstitial();
+    void ShowInterstitial() override;
     void ShowInterstitialNoDelay() { ShowInterstitial(); }
     // True when a rewarded video is ready; otherwise asks for one (spaced by 7 s) and returns false.
     bool CheckVideoAvailable();
@@ -71,7 +82,8 @@ public:
     void ShowVideo();
     // Asks the adapter for a rewarded video when 7 s have passed since the facade's last request.
     void RequestVideo();
-    // The adapter's grant: at the end of the frame the reward goes to the running game.
+    // The adapter's grant: at the end of the frame the reward goes to the running game's receiver
+    // (none registered and alive: a warning naming the game, and nothing is granted).
     void ReWardVideo();
     // A video closed without its reward: nothing is granted.
     void ReWardVideoFail();
@@ -84,6 +96,25 @@ public:
     Platform::Routine RequestInterstitialAll();
     Platform::Routine RequestVideoAll();
 
+    // The receiver of game `game` (a launch index): `grant(receiver)` runs one frame after a
+    // watched video while that game is the running one. A later registration for the same game
+    // replaces the earlier; a destroyed receiver counts as absent. Registrations outlive the
+    // facade, so a receiver may register before the facade exists.
+    template <class T, class Grant> static void RegisterRewardReceiver(int game, T& receiver, Grant grant)
+    {
+        SetRewardReceiver(game, receiver,
+                          [handle = Platform::Handle<T>(&receiver), grant]
+                          {
+                              if (T* live = handle.Get())
+                              {
+                                  std::invoke(grant, *live);
+                              }
+                          });
+    }
+    // Leaves when `receiver` is the one registered for `game`; otherwise nothing.
+    static void UnregisterRewardReceiver(int game, const Platform::Component& receiver);
+    static bool HasRewardReceiver(int game);
+
     // The wall clock of the gate (tests give one of their own).
     void SetClock(std::function<TimePoint()> clock) { m_clock = std::move(clock); }
     TimePoint Now() const { return m_clock ? m_clock() : Clock::now(); }
@@ -91,8 +122,8 @@ public:
 private:
     Platform::Routine ReWardVideoDelay();
     Platform::Routine ReWardVideoFailDelay();
-    // The reward of the game with launch index `game`; nothing for games without one.
     static void RouteReward(int game);
+    static void SetRewardReceiver(int game, const Platform::Component& receiver, std::function<void()> grant);
     bool ShowOwnPromotionIfAvailable();
 
     std::function<TimePoint()> m_clock;

@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
+#include "shell/AdsAll.h"
+#include "shell/MainAll.h"
 #include "tile_maze/data/DataManager.h"
 #include "tile_maze/data/GameConfig.h"
 #include "tile_maze/grid/OrvnGrid.h"
@@ -15,10 +17,16 @@ using namespace Platform;
 void WorldManager::OnAwake()
 {
     SceneSingleton<WorldManager>::OnAwake();
+    AdsAll::RegisterRewardReceiver(MainAll::_PlayOrvanaBall, *this, &WorldManager::WinGame);
     _playerAccount = SceneSingleton<PlayerAccount>::GetOrCreateInstance();
     _gameConfig = SceneSingleton<GameConfig>::GetInstance();
     CheckLevel();
     CreateWorld();
+}
+
+void WorldManager::OnDestroyed()
+{
+    AdsAll::UnregisterRewardReceiver(MainAll::_PlayOrvanaBall, *this);
 }
 
 void WorldManager::CheckLevel()

@@ -3,7 +3,8 @@
 // that scene: it reads the stored level index, asks the level data for the level's record, builds
 // the world from the current theme (the tile template, the theme materials, the player) and fires
 // the world latch, on which the grid and everything after it start. It ends the level once, won or
-// failed, and loads the scene again for the next level.
+// failed, and loads the scene again for the next level. It is the game's receiver of rewarded
+// videos: a watched video wins the level.
 
 #include <functional>
 #include <optional>
@@ -63,6 +64,8 @@ public:
     // A single-scene load of the game scene.
     void ReloadScene();
     void LoadGameScene();
+
+    void OnDestroyed() override;
 
 protected:
     void OnAwake() override;

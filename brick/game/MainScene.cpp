@@ -1,11 +1,21 @@
 #include "brick/game/MainScene.h"
 
+#include "shell/AdsAll.h"
+#include "shell/MainAll.h"
+
 namespace Talvor
 {
 
 void MainScene::OnCreated()
 {
     Instance = this;
+    AdsAll::RegisterRewardReceiver(MainAll::_PlayRunBreaker, *this,
+                                   [](MainScene& scene) { scene.ShowCommonRewardAdvertising([](bool) {}); });
+}
+
+void MainScene::OnDestroyed()
+{
+    AdsAll::UnregisterRewardReceiver(MainAll::_PlayRunBreaker, *this);
 }
 
 bool MainScene::ShowCommonRewardAdvertising(const std::function<void(bool)>& /*resultCallback*/)

@@ -1,6 +1,6 @@
 #pragma once
-// The brick game's main scene controller. The shell reaches it to grant the reward of a rewarded
-// video watched while the brick game runs.
+// The brick game's main scene controller. It is the game's receiver of rewarded videos: the ads
+// facade grants a video watched while the brick game runs through ShowCommonRewardAdvertising.
 
 #include <functional>
 
@@ -19,6 +19,7 @@ public:
     static inline Platform::Handle<MainScene> Instance;
 
     void OnCreated() override;
+    void OnDestroyed() override;
 
     // Grants the configured rewarded-video reward and returns true. `resultCallback` is kept for
     // the callers' signature and never invoked.

@@ -6,8 +6,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "shell/LoadingBackMM.h"
-#include "shell/MazeGenerator.h"
-#include "shell/Primitives.h"
+#include "shell/hub/MazeGenerator.h"
+#include "shell/hub/Primitives.h"
 #include "shell/tests/ShellTesting.h"
 
 using namespace Platform;

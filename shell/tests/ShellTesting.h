@@ -15,8 +15,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "shell/MainAll.h"
-#include "shell/ShellApp.h"
-#include "shell/scenes/ShellScenes.h"
+#include "shell/hub/ShellApp.h"
+#include "shell/hub/scenes/ShellScenes.h"
 
 namespace ShellTesting
 {

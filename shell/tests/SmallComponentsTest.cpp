@@ -6,7 +6,7 @@
 #include "platform/input/InputFeeder.h"
 #include "platform/services/PhoneBridge.h"
 #include "platform/testing/TestScene.h"
-#include "shell/SmallComponents.h"
+#include "shell/hub/SmallComponents.h"
 
 using namespace Platform;
 using ReplaceBy::ReplaceByUtility;

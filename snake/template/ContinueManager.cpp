@@ -4,6 +4,7 @@
 #include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
 #include "shell/AdsAll.h"
+#include "shell/MainAll.h"
 #include "snake/template/Game.h"
 #include "uni/ads/AdsManager.h"
 
@@ -16,6 +17,16 @@ void ContinueManager::OnAwake()
 {
     static const Platform::ResetHook s_reset{&ContinueManager::ResetForTests};
     GameBehaviourSingleton::OnAwake();
+    if (IsInstance())
+    {
+        AdsAll::RegisterRewardReceiver(MainAll::_PlaySnake, *this, &ContinueManager::Continue);
+    }
+}
+
+void ContinueManager::OnAwakeEnd()
+{
+    AdsAll::UnregisterRewardReceiver(MainAll::_PlaySnake, *this);
+    GameBehaviourSingleton::OnAwakeEnd();
 }
 
 bool ContinueManager::CanContinue() const

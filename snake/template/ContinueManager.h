@@ -60,7 +60,9 @@ public:
     static void ResetForTests();
 
 protected:
+    // The instance is the game's receiver of rewarded videos while it lives.
     void OnAwake() override;
+    void OnAwakeEnd() override;
     void OnLoadGame() override;
     void OnLoadGameEnd() override;
     void OnGameOver() override;

@@ -6,7 +6,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/ResetHook.h"
 #include "platform/core/Time.h"
-#include "shell/AdsAll.h"
+#include "platform/services/AdsFacade.h"
 #include "uni/SingletonClaim.h"
 #include "uni/ads/AdsCallManager.h"
 #include "uni/ads/AdsText.h"
@@ -91,7 +91,7 @@ bool AdsManager::NotifyInterstitialPlacementOpportunity()
     {
         return false;
     }
-    AdsAll* facade = AdsAll::Instance.Get();
+    Platform::AdsFacade* facade = Platform::AdsFacade::Current();
     if (!facade)
     {
         // Nothing was handed on, so the first-interstitial flag and the clock stay as they are.

@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestScene.h"
-#include "shell/AdsAll.h"
+#include "platform/services/AdsFacade.h"
 #include "uni/SingletonClaim.h"
 #include "uni/ads/AdsCallManager.h"
 #include "uni/ads/AdsCaller.h"
@@ -32,15 +32,19 @@ void WaitSeconds(float seconds)
     Platform::Testing::StepSeconds(seconds, 0.25f);
 }
 
-// The shell's facade with a gate of its own that never opens, so its opportunity count tells how
-// many opportunities the manager handed on.
-AdsAll* MakeFacade()
+// The application's facade as the framework sees it: it counts the opportunities handed on.
+class CountingFacade : public Platform::AdsFacade
 {
-    AdsAll* facade = SceneObject::Create("AdsAll")->AddComponentWith<AdsAll>(
-        [](AdsAll& a) { a.interstitialFrequency = 1000000; });
-    // The facade switches the log off for the application; the tests read it.
-    Platform::Log::SetEnabled(true);
-    return facade;
+public:
+    int interstitialOpportunityCount{0};
+
+    void OnCreated() override { MakeCurrent(*this); }
+    void ShowInterstitial() override { ++interstitialOpportunityCount; }
+};
+
+CountingFacade* MakeFacade()
+{
+    return SceneObject::Create("AdsFacade")->AddComponent<CountingFacade>();
 }
 
 AdsManager* MakeManager(int frequency = 1, bool debugTest = false)
@@ -83,7 +87,7 @@ TEST_P(Pacing, PassesOpportunitiesAfterTheirCountAndDelay)
     {
         AdsManager::SetFirstInterstitial(false);
     }
-    AdsAll* facade = MakeFacade();
+    CountingFacade* facade = MakeFacade();
     WaitSeconds(5.0f); // the scene starts a while after the application
     AdsManager* manager = MakeManager(c.frequency, c.debugTest);
     Platform::Time::SetTimeScale(c.timeScale);

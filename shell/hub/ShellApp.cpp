@@ -1,17 +1,16 @@
-#include "shell/ShellApp.h"
+#include "shell/hub/ShellApp.h"
 
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/ui/Button.h"
+#include "shell/GameSceneRegistry.h"
 #include "shell/LoadingBackMM.h"
 #include "shell/MainAll.h"
-#include "shell/scenes/ShellScenes.h"
+#include "shell/hub/scenes/ShellScenes.h"
 
 using namespace Platform;
 
@@ -93,20 +92,9 @@ void ShellApp::RegisterScenes()
                            &ShellScenes::BuildMainMenu);
     SceneManager::Register(LoadingBackMM::SCENE_NAME, ShellScenes::RETURN_BUILD_INDEX,
                            &ShellScenes::BuildLoadingBackMM);
-    int buildIndex = ShellScenes::FIRST_GAME_BUILD_INDEX;
-    std::vector<const char*> done;
     for (const LaunchEntry& entry : MainAll::LaunchTable())
     {
-        bool seen = false;
-        for (const char* scene : done)
-        {
-            seen = seen || std::strcmp(scene, entry.scene) == 0;
-        }
-        if (seen)
-        {
-            continue;
-        }
-        done.push_back(entry.scene);
+        const int buildIndex = GameSceneRegistry::BuildIndexOf(entry.scene);
         if (entry.index == MainAll::_PlayBallMaze)
         {
             SceneManager::Register(entry.scene, buildIndex, &ShellScenes::BuildBallMaze);
@@ -115,7 +103,6 @@ void ShellApp::RegisterScenes()
         {
             RegisterStandIn(entry.scene, buildIndex, IsBuiltElsewhere(entry));
         }
-        ++buildIndex;
     }
 }
 

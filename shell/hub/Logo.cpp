@@ -1,4 +1,4 @@
-#include "shell/Logo.h"
+#include "shell/hub/Logo.h"
 
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"

@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include "shell/GameSceneRegistry.h"
+
 class ShellScenes
 {
 public:
     static constexpr const char* SPLASH_SCENE = "Splash";
     static constexpr const char* LOADING_SCENE = "Loading";
-    static constexpr int SPLASH_BUILD_INDEX = 0;
-    static constexpr int LOADING_BUILD_INDEX = 1;
-    static constexpr int MAIN_MENU_BUILD_INDEX = 2;
-    static constexpr int RETURN_BUILD_INDEX = 3;
-    // The game scenes follow, in the order of the launch table.
-    static constexpr int FIRST_GAME_BUILD_INDEX = 4;
+    static constexpr int SPLASH_BUILD_INDEX = GameSceneRegistry::SPLASH_BUILD_INDEX;
+    static constexpr int LOADING_BUILD_INDEX = GameSceneRegistry::LOADING_BUILD_INDEX;
+    static constexpr int MAIN_MENU_BUILD_INDEX = GameSceneRegistry::MAIN_MENU_BUILD_INDEX;
+    static constexpr int RETURN_BUILD_INDEX = GameSceneRegistry::RETURN_BUILD_INDEX;
 
     // Object names the tour and the tests look for.
     static constexpr const char* HOME_BUTTON = "HomeButton";

@@ -1,4 +1,4 @@
-#include "shell/scenes/ShellScenes.h"
+#include "shell/hub/scenes/ShellScenes.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -8,15 +8,15 @@
 #include "platform/ui/Text.h"
 #include "shell/AdsAll.h"
 #include "shell/AdsNetworkAdapter.h"
-#include "shell/DontDestroyOnload.h"
+#include "shell/hub/DontDestroyOnload.h"
 #include "shell/InterMyAds.h"
-#include "shell/Logo.h"
-#include "shell/Looogo.h"
+#include "shell/hub/Logo.h"
+#include "shell/hub/Looogo.h"
 #include "shell/MyAds.h"
 #include "shell/MyRate.h"
 #include "shell/MyTipView.h"
 #include "shell/RemoveAdsByInstallGame.h"
-#include "shell/scenes/ShellUi.h"
+#include "shell/hub/scenes/ShellUi.h"
 
 using namespace Platform;
 using namespace Platform::UI;

@@ -1,4 +1,4 @@
-#include "shell/SmallComponents.h"
+#include "shell/hub/SmallComponents.h"
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "shell/Looogo.h"
+#include "shell/hub/Looogo.h"
 
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"

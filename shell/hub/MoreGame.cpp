@@ -1,4 +1,4 @@
-#include "shell/MoreGame.h"
+#include "shell/hub/MoreGame.h"
 
 #include "platform/core/Application.h"
 #include "platform/services/ServiceSettings.h"

@@ -1,4 +1,4 @@
-#include "shell/scenes/ShellScenes.h"
+#include "shell/hub/scenes/ShellScenes.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/SceneObject.h"
@@ -9,10 +9,10 @@
 #include "platform/ui/Text.h"
 #include "shell/LoadingBackMM.h"
 #include "shell/MainAll.h"
-#include "shell/MoreGame.h"
+#include "shell/hub/MoreGame.h"
 #include "shell/RemoveAdsByInstallGame.h"
-#include "shell/scenes/GamePalette.h"
-#include "shell/scenes/ShellUi.h"
+#include "shell/hub/scenes/GamePalette.h"
+#include "shell/hub/scenes/ShellUi.h"
 
 using namespace Platform;
 using namespace Platform::UI;

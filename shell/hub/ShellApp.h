@@ -1,8 +1,8 @@
 #pragma once
 // The application's entry to the shell.
 //
-//   GameScenes::Register();        // the games register their own scenes first (optional)
-//   ShellApp::RegisterScenes();    // shell scenes, and stand-ins for game scenes still missing
+//   TileMazeScenes::Register();    // each game registers its scenes (GameSceneRegistry), before
+//   ShellApp::RegisterScenes();    // or after the shell's scenes and its stand-ins for the rest
 //   ShellApp::Start();             // crash reporting, then the splash (build index 0)
 //
 // RunTour drives the same scenes headless: splash, loading screen, hub, then each of the fifteen
@@ -16,8 +16,8 @@ class ShellApp
 public:
     using Printer = std::function<void(std::string_view line)>;
 
-    // Every shell scene; for each launch-table scene that no builder is registered for yet, a
-    // stand-in. A game that registers its scene later under the same name replaces the stand-in.
+    // Every shell scene; for each launch-table scene that no game has registered yet, a stand-in.
+    // A game that registers its scene later under the same name replaces the stand-in.
     static void RegisterScenes();
     // A stand-in for `scene` unless a builder is registered under that name already.
     static void RegisterStandIn(const char* scene, int buildIndex, bool builtElsewhere);

@@ -1,4 +1,4 @@
-#include "shell/Primitives.h"
+#include "shell/hub/Primitives.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/scenes/ShellUi.h"
+#include "shell/hub/scenes/ShellUi.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"

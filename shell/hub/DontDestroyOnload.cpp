@@ -1,4 +1,4 @@
-#include "shell/DontDestroyOnload.h"
+#include "shell/hub/DontDestroyOnload.h"
 
 #include "platform/core/SceneObject.h"
 

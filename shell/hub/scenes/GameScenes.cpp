@@ -1,4 +1,4 @@
-#include "shell/scenes/ShellScenes.h"
+#include "shell/hub/scenes/ShellScenes.h"
 
 #include <string>
 
@@ -11,10 +11,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/MainAll.h"
-#include "shell/MazeGenerator.h"
-#include "shell/Primitives.h"
-#include "shell/scenes/GamePalette.h"
-#include "shell/scenes/ShellUi.h"
+#include "shell/hub/MazeGenerator.h"
+#include "shell/hub/Primitives.h"
+#include "shell/hub/scenes/GamePalette.h"
+#include "shell/hub/scenes/ShellUi.h"
 
 using namespace Platform;
 using namespace Platform::UI;

@@ -1,10 +1,10 @@
-#include "shell/MazeGenerator.h"
+#include "shell/hub/MazeGenerator.h"
 
 #include <chrono>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "shell/Primitives.h"
+#include "shell/hub/Primitives.h"
 
 using namespace Platform;
 

@@ -1,0 +1,5 @@
+#include "app/Games.h"
+
+// One call per game that has scenes of its own, for example `TileMazeScenes::Register();` (the
+// game's library is linked by app/CMakeLists.txt).
+void RegisterGames() {}
