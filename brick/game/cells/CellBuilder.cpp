@@ -1,5 +1,8 @@
 #include "brick/game/cells/CellBuilder.h"
 
+#include "brick/game/actions/Fader.h"
+#include "brick/game/actions/Motor.h"
+#include "brick/game/actions/Rotator.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/cells/Supporter.h"
 #include "brick/game/config/BrickLayers.h"
@@ -18,6 +21,8 @@ using Platform::SceneObject;
 using Platform::Vector2;
 using Platform::Vector3;
 
+constexpr float HIT_FX_SECONDS = 0.3f;
+
 std::shared_ptr<const Platform::Sprite> SpriteOf(CellShape shape)
 {
     switch (shape)
@@ -33,18 +38,18 @@ std::shared_ptr<const Platform::Sprite> SpriteOf(CellShape shape)
     }
 }
 
-SceneObject* Child(SceneObject& parent, std::string_view name)
+SceneObject* Child(SceneObject& parent, std::string_view name, Vector3 scale = Vector3::One())
 {
-    return SceneObject::Create(name, &parent.GetTransform());
+    SceneObject* child = SceneObject::Create(name, &parent.GetTransform());
+    child->GetTransform().SetLocalScale(scale);
+    return child;
 }
 
-Platform::SpriteRenderer* AddSprite(SceneObject& parent, std::string_view name, CellShape shape,
-                                    Vector3 scale, Platform::Color color, int order, Cell& cell)
+Platform::SpriteRenderer* AddSprite(SceneObject& object, std::shared_ptr<const Platform::Sprite> sprite,
+                                    Platform::Color color, int order, Cell& cell)
 {
-    SceneObject* object = Child(parent, name);
-    object->GetTransform().SetLocalScale(scale);
-    auto* renderer = object->AddComponent<Platform::SpriteRenderer>();
-    renderer->SetSprite(SpriteOf(shape));
+    auto* renderer = object.AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
     renderer->SetColor(color);
     cell.m_sortingElements.push_back({renderer, order});
     return renderer;
@@ -80,8 +85,7 @@ void AddCollider(SceneObject& root, const CellSpec& spec, Vector2 size)
     {
         root.SetLayer(Layers::SUPPORTER);
         auto* trigger = root.AddComponent<Platform::CircleCollider2D>();
-        trigger->SetRadius(CellBuilder::TRIGGER_DIAMETER * 0.5f *
-                           static_cast<float>(std::min(spec.width, spec.height)));
+        trigger->SetRadius(std::min(size.x, size.y) * 0.5f);
         trigger->SetIsTrigger(true);
         return;
     }
@@ -109,6 +113,47 @@ void AddProviders(SceneObject& root, const CellSpec& spec)
         root.AddComponent<Provider::Money>()->m_value = *spec.money;
     }
 }
+
+void AddActions(SceneObject& root, const CellSpec& spec)
+{
+    for (const ActionSpec& a : spec.actions)
+    {
+        if (a.kind == ActionKind::Motor)
+        {
+            auto* motor = root.AddComponent<Action::Motor>();
+            motor->m_direction = a.direction;
+            motor->m_range = a.range;
+            motor->m_startToRightOrDown = a.startToRightOrDown;
+            motor->m_minSpeed = a.minSpeed;
+            motor->m_maxSpeed = a.maxSpeed;
+        }
+        else
+        {
+            auto* rotator = root.AddComponent<Action::Rotator>();
+            rotator->m_speed = a.speed;
+            rotator->m_direction = a.rotation;
+        }
+    }
+}
+
+Platform::ParticleSystem* AddHitFx(SceneObject& root, Platform::Color color)
+{
+    SceneObject* object = Child(root, CellBuilder::HIT_FX);
+    auto* fx = object->AddComponent<Platform::ParticleSystem>();
+    Platform::ParticleMainModule& main = fx->Main();
+    main.duration = HIT_FX_SECONDS;
+    main.loop = false;
+    main.playOnAwake = false;
+    main.startLifetime = HIT_FX_SECONDS;
+    main.startSpeed = 2.5f;
+    main.startSize = 0.08f;
+    main.startColor = color;
+    main.maxParticles = 16;
+    fx->Emission().rateOverTime = 0.0f;
+    fx->Emission().bursts = {{0.0f, 8}};
+    fx->Shape().angle = 180.0f;
+    return fx;
+}
 } // namespace
 
 SceneObject* CellBuilder::Build(const CellSpec& spec)
@@ -129,28 +174,23 @@ SceneObject* CellBuilder::Build(const CellSpec& spec)
         trigger ? slots * TRIGGER_DIAMETER : slots - Vector2{1.0f - BODY_SHARE, 1.0f - BODY_SHARE};
     const Vector3 bodyScale{size.x, size.y, 1.0f};
 
-    cell->m_renderer = AddSprite(*root, BODY, spec.shape, bodyScale, spec.color, 0, *cell);
-    Platform::SpriteRenderer* hit =
-        AddSprite(*root, HIT, spec.shape, bodyScale, Platform::Color::White(), 2, *cell);
-    hit->GetSceneObject().SetActive(false);
-    cell->m_hitRenderer = hit;
-
+    cell->m_renderer = AddSprite(*Child(*root, BODY, bodyScale), SpriteOf(spec.shape), spec.color, 0, *cell);
     if (spec.markShape)
     {
-        AddSprite(*root, MARK, *spec.markShape, bodyScale * 0.8f, spec.markColor, 1, *cell);
+        AddSprite(*Child(*root, MARK, bodyScale * 0.8f), SpriteOf(*spec.markShape), spec.markColor, 1, *cell);
     }
-    if (auto* brick = dynamic_cast<Destroyable*>(cell))
+    // The flash and the shield scale from 1 within a parent of the body's size.
+    SceneObject* hit = Child(*Child(*root, "HitFrame", bodyScale), HIT);
+    cell->m_hitRenderer = AddSprite(*hit, SpriteOf(spec.shape), Platform::Color::White(), 2, *cell);
+    hit->SetActive(false);
+    if (auto* brick = dynamic_cast<Destroyable*>(cell); brick && spec.coverable)
     {
-        if (spec.coverable)
-        {
-            Platform::SpriteRenderer* cover = AddSprite(*root, COVER, CellShape::Box, bodyScale * 1.04f,
-                                                        Platform::Color(0.85f, 0.92f, 1.0f, 0.8f), 3, *cell);
-            cover->GetSceneObject().SetActive(false);
-            brick->m_coverRenderer = cover;
-        }
+        SceneObject* cover = Child(*Child(*root, "CoverFrame", bodyScale * 1.08f), COVER);
+        brick->m_coverRenderer =
+            AddSprite(*cover, Content::FrameSprite(), Platform::Color::White(), 3, *cell);
+        cover->SetActive(false);
     }
-    SceneObject* label = Child(*root, LABEL);
-    auto* text = label->AddComponent<Platform::TextMesh>();
+    auto* text = Child(*root, LABEL)->AddComponent<Platform::TextMesh>();
     text->SetAnchor(Platform::TextMeshAnchor::MiddleCenter);
     text->SetAlignment(Platform::TextMeshAlignment::Center);
     text->SetFontSize(4);
@@ -162,8 +202,11 @@ SceneObject* CellBuilder::Build(const CellSpec& spec)
     {
         brick->m_durabilityText = text;
     }
+    cell->m_hitFx = AddHitFx(*root, trigger ? spec.color : Platform::Color::White());
     AddCollider(*root, spec, size);
     AddProviders(*root, spec);
+    root->AddComponent<Action::Fader>();
+    AddActions(*root, spec);
     return root;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A brick: a durability counter with its label, a colour by durability band and an optional
-// shield that alternates at every scroll.
+// shield that alternates at every scroll of the rows.
 
 #include <string_view>
 
@@ -30,13 +30,37 @@ class Destroyable : public Cell, public DestroyableValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.Destroyable";
+    static constexpr std::string_view DURABILITY_FORMAT = "{0:n0}";
+    static constexpr float SHIELD_DURATION = 0.35f;
+    static constexpr float SHIELD_GROWN_SCALE = 1.5f;
 
     Destroyable() = default;
     Destroyable(const Destroyable& other) : Cell(other), DestroyableValues(other) {}
 
-    int CurDurability() const { return m_durability; }
+    // Whether the hit was taken: a brick already down refuses it; a shield absorbs a hit that
+    // does not ignore it; a power of 0 or less takes every point.
+    bool OnHit(int power, bool ignoreShield);
+    void DecreaseDurability(int power);
+    // Durability, colour of its band and the label.
+    void UpdateDurability(int durability);
+    // The colour of the band of the current durability.
+    void UpdateColor();
+    void UpdateColor(int colorIndex) override;
 
-protected:
+    void SetFieldPosition(int x, int y) override;
+    void StoreCurrentState() override;
+    void ResetoreState() override;
+    void OnEntityDestroyed() override;
+    void OnUpdatedRow() override;
+    void Alpha(float alpha) override;
+
+    int CurDurability() const { return m_durability; }
+    int StoredDurability() const { return m_storedDurability; }
+    bool IsCovered() const { return m_isCovered; }
+
+private:
+    void SetShield(bool on);
+
     bool m_isCovered{false};
     int m_durability{0};
     int m_storedDurability{0};

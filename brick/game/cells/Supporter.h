@@ -25,9 +25,19 @@ public:
     Supporter() = default;
     Supporter(const Supporter& other) : Cell(other), SupporterValues(other) {}
 
+    void SetFieldPosition(int x, int y) override;
+    void StoreCurrentState() override;
+    void ResetoreState() override;
+    bool OnTrigger(Ball& ball) override;
+
+    // A ball has entered it this turn.
     bool IsTriggered{false};
 
 protected:
+    void OnCreated() override;
+    void OnTriggerEnter2D(Platform::Collider2D& other) override;
+
+private:
     bool m_storedTriggered{false};
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "brick/game/Options.h"
+#include "brick/game/config/ConfigureAsset.h"
 #include "platform/core/Application.h"
 
 namespace Talvor
@@ -98,14 +99,29 @@ float Configure::GetPlayRatingValue(PlayRating rating) const
     }
 }
 
-Platform::Color Configure::GetBrickColor(int index) const
+Platform::Color Configure::GetBrickColor(const ConfigureValues& values, int index)
 {
-    return ColorAt(m_brickColors, index);
+    return ColorAt(values.m_brickColors, index);
 }
 
-Platform::Color Configure::GetTextColor(int index) const
+Platform::Color Configure::GetTextColor(const ConfigureValues& values, int index)
 {
-    return ColorAt(m_textColors, index);
+    return ColorAt(values.m_textColors, index);
+}
+
+const ConfigureValues& Configure::Current()
+{
+    if (IsValidInstance())
+    {
+        return *Instance();
+    }
+    static const ConfigureValues s_defaults = []
+    {
+        ConfigureValues values;
+        ConfigureAsset::ApplyLayers(values);
+        return values;
+    }();
+    return s_defaults;
 }
 
 std::optional<ClassicDiffMod> Configure::GetClassicDiffMode(int phase) const
@@ -178,7 +194,7 @@ const Data::Reward* Configure::GetAdvertisingItemReward(Platform::RandomGenerato
         random.Range(0, static_cast<int>(m_advertisingItemReward.size())))];
 }
 
-void Configure::TriggerHaptics(Platform::HapticKind kind) const
+void Configure::TriggerHaptics(Platform::HapticKind kind)
 {
     if (Options::Vibration())
     {

@@ -102,8 +102,14 @@ public:
 
     int GetMaxColorType() const { return static_cast<int>(m_brickColors.size()); }
     // Opaque white outside the tables.
-    Platform::Color GetBrickColor(int index) const;
-    Platform::Color GetTextColor(int index) const;
+    Platform::Color GetBrickColor(int index) const { return GetBrickColor(*this, index); }
+    Platform::Color GetTextColor(int index) const { return GetTextColor(*this, index); }
+    static Platform::Color GetBrickColor(const ConfigureValues& values, int index);
+    static Platform::Color GetTextColor(const ConfigureValues& values, int index);
+
+    // The live configuration's values; without one (a scene that has none, a test), the code
+    // defaults with the scene's layers, and no warning.
+    static const ConfigureValues& Current();
 
     // The difficulty step of a classic phase; none between steps and below the first entry.
     std::optional<ClassicDiffMod> GetClassicDiffMode(int phase) const;
@@ -123,7 +129,7 @@ public:
     const Data::Reward* GetAdvertisingItemReward(Platform::RandomGenerator& random) const;
 
     // One pulse, only while the vibration option is on.
-    void TriggerHaptics(Platform::HapticKind kind) const;
+    static void TriggerHaptics(Platform::HapticKind kind);
 
 protected:
     void OnAwakeSingleton() override;

@@ -98,3 +98,23 @@ std::shared_ptr<const Platform::Sprite> RingSprite()
 }
 
 } // namespace Talvor::Content
+
+namespace Talvor::Content
+{
+
+std::shared_ptr<const Platform::Sprite> FrameSprite()
+{
+    static std::shared_ptr<const Platform::Sprite> s_sprite;
+    return Cached(s_sprite,
+                  []
+                  {
+                      return Paint("frame",
+                                   [](float u, float v)
+                                   {
+                                       const float edge = std::max(std::fabs(u), std::fabs(v));
+                                       return edge <= 1.0f && edge >= 0.82f;
+                                   });
+                  });
+}
+
+} // namespace Talvor::Content

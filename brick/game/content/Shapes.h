@@ -14,5 +14,7 @@ std::shared_ptr<const Platform::Sprite> DiscSprite();
 std::shared_ptr<const Platform::Sprite> DiamondSprite();
 // A ring: a disc with a hole of the given share of its radius.
 std::shared_ptr<const Platform::Sprite> RingSprite();
+// The outline of a box, for a brick's shield.
+std::shared_ptr<const Platform::Sprite> FrameSprite();
 
 } // namespace Talvor::Content

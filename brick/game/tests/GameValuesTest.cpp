@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "brick/game/actions/Motor.h"
+#include "brick/game/actions/Rotator.h"
+#include "brick/game/ball/Ball.h"
+#include "brick/game/board/CameraShake.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/cells/Supporter.h"
 #include "brick/game/config/Configure.h"
@@ -66,6 +70,46 @@ TEST(GameValues, CellsKeepEveryValueInACopy)
             SetCell(s, outside);
             s.m_immediatelyExtinction = true;
         });
+}
+
+TEST(GameValues, ActionsBallsAndTheCameraShakeKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<Action::Motor, Action::MotorValues>("Motor",
+                                                              [](Action::Motor& m, SceneObject& outside)
+                                                              {
+                                                                  m.m_direction =
+                                                                      Action::MotorDirection::OnewayVertical;
+                                                                  m.m_range = 3;
+                                                                  m.m_startToRightOrDown = false;
+                                                                  m.m_minSpeed = 0.5f;
+                                                                  m.m_maxSpeed = 0.9f;
+                                                                  m.m_engineUpOrLeft = &outside;
+                                                              });
+    ExpectCopyKeepsValues<Action::Rotator, Action::RotatorValues>("Rotator",
+                                                                  [](Action::Rotator& r, SceneObject& outside)
+                                                                  {
+                                                                      r.m_rotateAnchor =
+                                                                          &outside.GetTransform();
+                                                                      r.m_speed = 45.0f;
+                                                                      r.m_direction =
+                                                                          Action::RotatorDirection::CW;
+                                                                  });
+    ExpectCopyKeepsValues<Ball, EntityValues, BallValues>("Ball",
+                                                          [](Ball& b, SceneObject& outside)
+                                                          {
+                                                              SetEntity(b, outside);
+                                                              b.m_radius = 0.2f;
+                                                              b.m_defSprite = Content::DiscSprite();
+                                                              b.m_dummySprite = Content::RingSprite();
+                                                              b.m_defScale = {0.4f, 0.4f, 1.0f};
+                                                          });
+    ExpectCopyKeepsValues<CameraShake, CameraShakeValues>("CameraShake",
+                                                          [](CameraShake& c, SceneObject&)
+                                                          {
+                                                              c.debugMode = true;
+                                                              c.shakeAmount = 0.3f;
+                                                              c.shakeDuration = 0.2f;
+                                                          });
 }
 
 TEST(GameValues, ProvidersKeepTheirValueInACopy)
