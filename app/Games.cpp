@@ -1,5 +1,10 @@
 #include "app/Games.h"
 
+#include "solitaire/scenes/SolitaireScene.h"
+
 // One call per game that has scenes of its own, for example `TileMazeScenes::Register();` (the
 // game's library is linked by app/CMakeLists.txt).
-void RegisterGames() {}
+void RegisterGames()
+{
+    SolitaireScene::Register();
+}

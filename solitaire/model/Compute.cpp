@@ -245,7 +245,8 @@ void Compute::HandleEndDrag(int collum, int index, int value, Platform::Vector2 
 {
     const bool isTap = !m_Result.empty() &&
                        std::fabs(position.x - CardOriginPosition.x) <= SoliteGameData::CARD_WIDTH * 0.5f;
-    const bool overTarget = IsMoveTarget(CurrentCollum);
+    // Only a drag names a column under the pointer: a plain tap takes the first legal target.
+    const bool overTarget = isDrag && IsMoveTarget(CurrentCollum);
     const bool fromDraw = PileCode::IsDrawCard(collum);
     if ((overTarget || isTap) && LiftedFrom(collum, index))
     {

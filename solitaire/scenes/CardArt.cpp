@@ -137,3 +137,9 @@ std::vector<Color> CardArt::BackgroundColours()
 {
     return {{0.05f, 0.38f, 0.2f, 1.0f}, {0.1f, 0.22f, 0.42f, 1.0f}, {0.35f, 0.12f, 0.15f, 1.0f}};
 }
+
+CardArt::SpriteRef CardArt::Swatch(Color colour)
+{
+    const Color32 fill = colour;
+    return Paint(W, H, "Solitaire/Swatch", [fill](float d, int, int) { return d < 3.0f ? WHITE : fill; });
+}

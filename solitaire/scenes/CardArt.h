@@ -32,4 +32,6 @@ struct CardArt
     static SpriteRef Exhausted();
     static SpriteRef HintFrame();
     static std::vector<Platform::Color> BackgroundColours();
+    // A small picture all of one colour (a picker's choice, a switch's state).
+    static SpriteRef Swatch(Platform::Color colour);
 };

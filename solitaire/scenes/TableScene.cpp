@@ -23,9 +23,10 @@ namespace
 constexpr float CAMERA_Z = -800.0f;
 constexpr float CLIP_SECONDS = 0.3f;
 // Card-local places of the marks, in art units (the card is 1.0 x 1.4).
-constexpr Vector3 CORNER_AT{-0.26f, 0.5f, -0.01f};
-constexpr Vector3 PIP_AT{0.08f, -0.12f, -0.01f};
+constexpr Vector3 CORNER_AT{-0.2f, 0.52f, -0.01f};
+constexpr Vector3 PIP_AT{0.05f, -0.12f, -0.01f};
 constexpr int CORNER_SIZE = 3;
+constexpr float CHARACTER_SIZE = 0.85f;
 constexpr int PIP_SIZE = 7;
 constexpr Vector3 BORDER_AT{0.0f, 0.0f, 0.01f};
 
@@ -37,6 +38,7 @@ TextMesh* MakeMark(const char* name, Transform& parent, Vector3 at, int size)
         [size](TextMesh& text)
         {
             text.SetFontSize(size);
+            text.SetCharacterSize(CHARACTER_SIZE);
             text.SetAnchor(TextMeshAnchor::MiddleCenter);
             text.SetAlignment(TextMeshAlignment::Center);
             text.SetRichText(false);

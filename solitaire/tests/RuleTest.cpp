@@ -120,12 +120,12 @@ TEST(Compute, MovesByTable)
          1,
          {9, 2},
          9},
-        {"from the waste: a tap with column 0 legal goes there (no drag reported)",
+        {"from the waste: a tap with no drag takes the first legal target, the foundation before column 0",
          [](PositionBuilder& p) { p.Foundation(9, 2, 1).Tableau(0, {Card(THREE, 0)}).Waste({Card(TWO, 2)}); },
          PileCode::DRAW_CARD,
          0,
          {9, 0},
-         0},
+         9},
         {"from the waste: a king to the one empty column",
          [](PositionBuilder& p)
          {

@@ -37,6 +37,11 @@ void DrawCard::OnStarted()
 
 void DrawCard::Place()
 {
+    // The scene's start-up may place the pile before its own created hook has run.
+    if (!m_SpriteRender || !m_Box)
+    {
+        OnCreated();
+    }
     const float scale = SoliteGameData::CARD_SCALE;
     GetTransform().SetLocalScale({scale, scale, 1.0f});
     if (const Compute* model = Model())

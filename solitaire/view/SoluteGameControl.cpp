@@ -43,6 +43,10 @@ void SoluteGameControl::OnDestroyed()
 
 void SoluteGameControl::InitGameData()
 {
+    if (!m_Camera)
+    {
+        m_Camera = GetComponent<Camera>();
+    }
     const Vector2 art = m_SpriteCard ? m_SpriteCard->Size() : Vector2{1.0f, 1.4f};
     const SceneObject* prefab = m_PrefabCard.Get();
     const float templateScale = prefab ? prefab->GetTransform().LocalScale().x : 1.0f;

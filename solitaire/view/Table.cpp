@@ -67,6 +67,16 @@ void Table::OnCreated()
 
 void Table::OnStarted()
 {
+    FirstUpdate();
+}
+
+void Table::FirstUpdate()
+{
+    if (m_FirstUpdateDone)
+    {
+        return;
+    }
+    m_FirstUpdateDone = true;
     if (OnMoveCountReset)
     {
         OnMoveCountReset();
@@ -254,7 +264,14 @@ void Table::ResetAllCard()
 
 void Table::CancelAll()
 {
-    Motion::CancelAll();
+    // The table's own motions: the panels on top keep theirs.
+    for (const Handle<Card>& handle : m_Cards)
+    {
+        if (Card* card = handle.Get())
+        {
+            Motion::Cancel(card->GetSceneObject());
+        }
+    }
     if (::DrawCard* pile = Pile())
     {
         pile->CancelMotions(m_Cards);
@@ -376,6 +393,10 @@ void Table::HandleOndone()
     rectange.Reset();
     ChiaBai = false;
     m_DealLock = false;
+    if (OnDealt)
+    {
+        OnDealt();
+    }
     SaveGame();
 }
 
@@ -1100,6 +1121,10 @@ void Table::LoadCard()
     SoliteGameData::MODEDRAW = SoliteGameData::ModeFromSetting(Prefs::GetInt(GAME_MODE, 0));
     Call(OnActiveUI, true);
     ChiaBai = false;
+    if (OnDealt)
+    {
+        OnDealt();
+    }
 }
 
 void Table::SaveGame()

@@ -50,6 +50,8 @@ public:
     std::function<void()> OnNewGame;
     std::function<void()> OnMoveCountReset;
     std::function<void()> OnNewGameInteractable;
+    // A deal has landed or a saved game has been laid out.
+    std::function<void()> OnDealt;
 
     // Raised once when the animated deal has placed the last column.
     Platform::Event<> Chiabaixong;
@@ -70,6 +72,8 @@ public:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    // The first update's work, once: the move count back to 0 and the deal-finished handler.
+    void FirstUpdate();
 
     // The model reports to this table from now on, and leaves the writing of the saved game to it.
     void Attach(Compute& model);
@@ -162,6 +166,7 @@ private:
     bool isShowAnimation{false};
     bool ChiaBai{false};
     bool m_Built{false};
+    bool m_FirstUpdateDone{false};
     int m_BlockCount{0};
     int m_Settling{0};
     bool m_DealLock{false};
