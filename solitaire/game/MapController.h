@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "solitaire/game/SoluteSceneManager.h"
@@ -16,7 +17,16 @@ class Image;
 class Text;
 } // namespace Platform::UI
 
-class LevelController : public Platform::Behaviour
+struct LevelControllerValues
+{
+    Platform::Handle<Platform::UI::Text> LevelText;
+    std::vector<Platform::Handle<Platform::UI::Image>> StarList;
+    Platform::Handle<Platform::UI::Image> Block;
+
+    friend bool operator==(const LevelControllerValues&, const LevelControllerValues&) = default;
+};
+
+class LevelController : public Platform::Behaviour, public LevelControllerValues
 {
 public:
     static constexpr float LOCK_GREY = 137.0f / 255.0f;
@@ -24,29 +34,37 @@ public:
     bool IsLock{true};
     int Level{0};
     int Star{0};
-    Platform::Handle<Platform::UI::Text> LevelText;
-    std::vector<Platform::Handle<Platform::UI::Image>> StarList;
-    Platform::Handle<Platform::UI::Image> Block;
     SoluteSceneManager::Record mapData;
 
     LevelController() = default;
-    LevelController(const LevelController&) = default;
+    LevelController(const LevelController& other) : Platform::Behaviour(other), LevelControllerValues(other)
+    {
+    }
     void InitData(const SoluteSceneManager::Record& _mapData, int _mapLevel);
     void OnThisLevelClick();
 };
 
-class MapBoxController : public Platform::Behaviour
+struct MapBoxControllerValues
 {
-public:
     Platform::Handle<Platform::SceneObject> Template;
-    std::vector<Platform::Handle<LevelController>> CurrentLevelList;
     Platform::Handle<Platform::UI::Text> Level;
-    // Where the buttons go: rows of `Columns` from the template's place, `LevelStep` apart.
     int Columns{4};
     Platform::Vector2 LevelStep{187.0f, -187.0f};
 
+    friend bool operator==(const MapBoxControllerValues&, const MapBoxControllerValues&) = default;
+};
+
+class MapBoxController : public Platform::Behaviour, public MapBoxControllerValues
+{
+public:
+    std::vector<Platform::Handle<LevelController>> CurrentLevelList;
+    // Where the buttons go: rows of `Columns` from the template's place, `LevelStep` apart.
+
     MapBoxController() = default;
-    MapBoxController(const MapBoxController&) = default;
+    MapBoxController(const MapBoxController& other)
+        : Platform::Behaviour(other), MapBoxControllerValues(other)
+    {
+    }
     void OnStarted() override;
     // The page's level buttons, made once.
     void BuildButtons();
@@ -57,12 +75,8 @@ private:
     int m_Map{0};
 };
 
-class MapController : public Platform::Behaviour
+struct MapControllerValues
 {
-public:
-    static constexpr float PAGE_OFFSET = 800.0f;
-    static constexpr float TOUCH_DELAY = 0.5f;
-
     Platform::Handle<Platform::UI::CanvasGroup> Map;
     Platform::Handle<MapBoxController> MapBox1;
     Platform::Handle<MapBoxController> MapBox2;
@@ -70,8 +84,17 @@ public:
     float TimeTween{0.2f};
     int OffSet{3};
 
+    friend bool operator==(const MapControllerValues&, const MapControllerValues&) = default;
+};
+
+class MapController : public Platform::Behaviour, public MapControllerValues
+{
+public:
+    static constexpr float PAGE_OFFSET = 800.0f;
+    static constexpr float TOUCH_DELAY = 0.5f;
+
     MapController() = default;
-    MapController(const MapController&) = default;
+    MapController(const MapController& other) : Platform::Behaviour(other), MapControllerValues(other) {}
     void OnFrame() override;
 
     void ShowMap();

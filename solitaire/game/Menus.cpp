@@ -3,7 +3,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "solitaire/game/PlayGameController.h"
 #include "solitaire/game/SoluteSceneManager.h"
 #include "solitaire/view/AudioController.h"
+#include "solitaire/view/SolitaireInstance.h"
 #include "solitaire/view/SoluteGameControl.h"
 #include "solitaire/view/Table.h"
 
@@ -38,13 +38,7 @@ PlayGameController* Play()
 
 template <class T> void Register(Handle<T>& handle, T* self)
 {
-    static const bool s_registered = [&handle]
-    {
-        Runtime::AddResetHook([&handle] { handle.Reset(); });
-        return true;
-    }();
-    (void)s_registered;
-    handle = self;
+    ClaimInstance(handle, *self, SOLITAIRE_INSTANCE);
 }
 
 void PlaceInGrid(SceneObject& object, int i, int columns, Vector2 first, Vector2 step)

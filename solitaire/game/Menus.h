@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector2.h"
 
 namespace Platform
@@ -25,21 +26,30 @@ class MainAll;
 
 using SpriteRef = std::shared_ptr<const Platform::Sprite>;
 
-class SoluteHomeController : public Platform::Behaviour
+struct SoluteHomeControllerValues
 {
-public:
-    static constexpr const char* MORE_URL = "market://search?id=";
-
     Platform::Handle<Platform::UI::Button> m_Arcade;
     Platform::Handle<Platform::UI::Button> m_Classis;
     Platform::Handle<Platform::UI::Button> m_More;
     Platform::Handle<Platform::UI::CanvasGroup> Alpha;
-    // The shell's way back to the hub.
     Platform::Handle<MainAll> m_Home;
+
+    friend bool operator==(const SoluteHomeControllerValues&, const SoluteHomeControllerValues&) = default;
+};
+
+class SoluteHomeController : public Platform::Behaviour, public SoluteHomeControllerValues
+{
+public:
+    static constexpr const char* MORE_URL = "market://search?id=";
+
+    // The shell's way back to the hub.
     bool isPlayGame{false};
 
     SoluteHomeController() = default;
-    SoluteHomeController(const SoluteHomeController&) = default;
+    SoluteHomeController(const SoluteHomeController& other)
+        : Platform::Behaviour(other), SoluteHomeControllerValues(other)
+    {
+    }
     static SoluteHomeController* instance();
     void OnCreated() override;
 
@@ -79,9 +89,8 @@ private:
     static Platform::Handle<SoluteSoundManager> s_instance;
 };
 
-class MainSettingController : public Platform::Behaviour
+struct MainSettingControllerValues
 {
-public:
     Platform::Handle<Platform::UI::CanvasGroup> MainSetting;
     Platform::Handle<Platform::UI::Image> SoundBtn;
     SpriteRef SoundOn;
@@ -90,10 +99,20 @@ public:
     Platform::Handle<Platform::UI::Image> ThreeDrawKlon;
     SpriteRef Checked;
     SpriteRef Uncheck;
+
+    friend bool operator==(const MainSettingControllerValues&, const MainSettingControllerValues&) = default;
+};
+
+class MainSettingController : public Platform::Behaviour, public MainSettingControllerValues
+{
+public:
     bool IsPlayGame{false};
 
     MainSettingController() = default;
-    MainSettingController(const MainSettingController&) = default;
+    MainSettingController(const MainSettingController& other)
+        : Platform::Behaviour(other), MainSettingControllerValues(other)
+    {
+    }
     static MainSettingController* Instance();
     void OnCreated() override;
 
@@ -114,19 +133,28 @@ private:
 };
 
 // The second settings panel: no code shows it; a scene may.
-class SettingController : public Platform::Behaviour
+struct SettingControllerValues
 {
-public:
     Platform::Handle<Platform::UI::Image> SoundBtn;
     Platform::Handle<Platform::UI::CanvasGroup> Setting;
     SpriteRef SoundOn;
     SpriteRef SoundOff;
     std::vector<SpriteRef> CardBack;
     Platform::Handle<Platform::UI::Image> CardBackImg;
+
+    friend bool operator==(const SettingControllerValues&, const SettingControllerValues&) = default;
+};
+
+class SettingController : public Platform::Behaviour, public SettingControllerValues
+{
+public:
     bool IsPlayGame{false};
 
     SettingController() = default;
-    SettingController(const SettingController&) = default;
+    SettingController(const SettingController& other)
+        : Platform::Behaviour(other), SettingControllerValues(other)
+    {
+    }
     void OnStarted() override;
 
     void ShowSetting(bool isPlayGame);
@@ -141,15 +169,20 @@ public:
 };
 
 // One item of a picker: the sprite it stands for and its check mark.
-class CardBackValue : public Platform::Behaviour
+struct CardBackValueValues
 {
-public:
     int IndexCard{0};
     Platform::Handle<Platform::SceneObject> BlockCard;
     Platform::Handle<Platform::UI::Image> CardBack;
 
+    friend bool operator==(const CardBackValueValues&, const CardBackValueValues&) = default;
+};
+
+class CardBackValue : public Platform::Behaviour, public CardBackValueValues
+{
+public:
     CardBackValue() = default;
-    CardBackValue(const CardBackValue&) = default;
+    CardBackValue(const CardBackValue& other) : Platform::Behaviour(other), CardBackValueValues(other) {}
     void IsCheckedCard(bool isChecked);
     bool IsChecked() const;
 };
@@ -169,18 +202,24 @@ public:
 };
 
 // The three pickers: one item per sprite, the stored choice marked, a tap stores and applies.
-class PickerController : public Platform::Behaviour
+struct PickerControllerValues
 {
-public:
     std::vector<SpriteRef> Sprites;
     Platform::Handle<Platform::SceneObject> TemplateItem;
     Platform::Handle<Platform::SceneObject> ParentItem;
     Platform::Handle<Platform::UI::CanvasGroup> Group;
-    std::vector<Platform::Handle<CardBackValue>> Items;
-    // Where the items go: rows of `Columns` from the first place, `ItemStep` apart.
     int Columns{4};
     Platform::Vector2 FirstItem{-360.0f, 200.0f};
     Platform::Vector2 ItemStep{240.0f, -360.0f};
+
+    friend bool operator==(const PickerControllerValues&, const PickerControllerValues&) = default;
+};
+
+class PickerController : public Platform::Behaviour, public PickerControllerValues
+{
+public:
+    std::vector<Platform::Handle<CardBackValue>> Items;
+    // Where the items go: rows of `Columns` from the first place, `ItemStep` apart.
     int PreIndex{0};
     bool IsPlayGame{false};
 
@@ -194,7 +233,10 @@ public:
 
 protected:
     PickerController() = default;
-    PickerController(const PickerController&) = default;
+    PickerController(const PickerController& other)
+        : Platform::Behaviour(other), PickerControllerValues(other)
+    {
+    }
     virtual int StoredIndex() const = 0;
     virtual void Store(int index) const = 0;
     virtual void Apply(int index) const = 0;

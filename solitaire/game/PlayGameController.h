@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
@@ -22,21 +23,9 @@ class Text;
 class Compute;
 class Table;
 
-class PlayGameController : public Platform::Behaviour
+// The play screen's panel, buttons, texts, pop-ups and the table camera.
+struct PlayGameControllerValues
 {
-public:
-    static constexpr const char* MOVE_PATTERN = "{0} : {1}";
-    static constexpr const char* MOVE_WORD = "Move";
-    static constexpr const char* TIME_PATTERN = "{0} {1:00}:{2:00}";
-    static constexpr const char* TIME_WORD = "Time";
-    static constexpr const char* LEVEL_CAPTION = "Level: ";
-    static constexpr const char* UNDO_LABEL = "Undo";
-    static constexpr const char* AUTO_LABEL = "Auto";
-    static constexpr float DEAL_DELAY = 0.6f;
-    static constexpr float CAMERA_Z = -800.0f;
-    static constexpr float CAMERA_AWAY = 10000.0f;
-
-    // Designer values.
     Platform::Handle<Platform::UI::CanvasGroup> PlayGame;
     Platform::Handle<Platform::UI::Button> m_NewGame;
     Platform::Handle<Platform::UI::Button> m_Hint;
@@ -50,8 +39,28 @@ public:
     Platform::Handle<Platform::SceneObject> AutoWinPopUp;
     Platform::Handle<Platform::Camera> MainCamera;
 
+    friend bool operator==(const PlayGameControllerValues&, const PlayGameControllerValues&) = default;
+};
+
+class PlayGameController : public Platform::Behaviour, public PlayGameControllerValues
+{
+public:
+    static constexpr const char* MOVE_PATTERN = "{0} : {1}";
+    static constexpr const char* MOVE_WORD = "Move";
+    static constexpr const char* TIME_PATTERN = "{0} {1:00}:{2:00}";
+    static constexpr const char* TIME_WORD = "Time";
+    static constexpr const char* LEVEL_CAPTION = "Level: ";
+    static constexpr const char* UNDO_LABEL = "Undo";
+    static constexpr const char* AUTO_LABEL = "Auto";
+    static constexpr float DEAL_DELAY = 0.6f;
+    static constexpr float CAMERA_Z = -800.0f;
+    static constexpr float CAMERA_AWAY = 10000.0f;
+
     PlayGameController() = default;
-    PlayGameController(const PlayGameController&) = default;
+    PlayGameController(const PlayGameController& other)
+        : Platform::Behaviour(other), PlayGameControllerValues(other)
+    {
+    }
 
     void OnCreated() override;
     void OnFrame() override;

@@ -4,7 +4,6 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Motion.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "solitaire/game/PlayGameController.h"
 #include "solitaire/game/SoluteSceneManager.h"
 #include "solitaire/view/AudioController.h"
+#include "solitaire/view/SolitaireInstance.h"
 #include "solitaire/view/Table.h"
 
 using namespace Platform;
@@ -48,13 +48,7 @@ PopupController* PopupController::instance()
 
 void PopupController::OnCreated()
 {
-    static const bool s_registered = []
-    {
-        Runtime::AddResetHook([] { s_instance.Reset(); });
-        return true;
-    }();
-    (void)s_registered;
-    s_instance = this;
+    Platform::ClaimInstance(s_instance, *this, SOLITAIRE_INSTANCE);
 }
 
 std::string PopupController::TopLine(int rank, int time)

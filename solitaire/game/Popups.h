@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform::UI
 {
@@ -15,16 +16,8 @@ class CanvasGroup;
 class Text;
 } // namespace Platform::UI
 
-class PopupController : public Platform::Behaviour
+struct PopupControllerValues
 {
-public:
-    static constexpr const char* LEVEL_PATTERN = "Level {0}";
-    static constexpr const char* TOP_PATTERN = "{0}   {1}:{2:00}";
-    static constexpr const char* TOP_WORD = "TOP ";
-    static constexpr const char* YOUR_PATTERN = "{0} {1}:{2:00}";
-    static constexpr const char* YOUR_WORD = "Your Time :";
-    static constexpr const char* SECONDS_MARK = "s";
-
     Platform::Handle<Platform::UI::CanvasGroup> Alpha;
     Platform::Handle<Platform::SceneObject> Stars;
     Platform::Handle<Platform::SceneObject> Panel;
@@ -35,8 +28,23 @@ public:
     Platform::Handle<Platform::UI::Text> Level;
     Platform::Handle<Platform::UI::Button> Retry;
 
+    friend bool operator==(const PopupControllerValues&, const PopupControllerValues&) = default;
+};
+
+class PopupController : public Platform::Behaviour, public PopupControllerValues
+{
+public:
+    static constexpr const char* LEVEL_PATTERN = "Level {0}";
+    static constexpr const char* TOP_PATTERN = "{0}   {1}:{2:00}";
+    static constexpr const char* TOP_WORD = "TOP ";
+    static constexpr const char* YOUR_PATTERN = "{0} {1}:{2:00}";
+    static constexpr const char* YOUR_WORD = "Your Time :";
+    static constexpr const char* SECONDS_MARK = "s";
+
     PopupController() = default;
-    PopupController(const PopupController&) = default;
+    PopupController(const PopupController& other) : Platform::Behaviour(other), PopupControllerValues(other)
+    {
+    }
     static PopupController* instance();
     void OnCreated() override;
 
@@ -56,15 +64,23 @@ private:
     static Platform::Handle<PopupController> s_instance;
 };
 
-class PopUpRateController : public Platform::Behaviour
+struct PopUpRateControllerValues
+{
+    Platform::Handle<Platform::UI::CanvasGroup> Alpha;
+
+    friend bool operator==(const PopUpRateControllerValues&, const PopUpRateControllerValues&) = default;
+};
+
+class PopUpRateController : public Platform::Behaviour, public PopUpRateControllerValues
 {
 public:
     static constexpr const char* STORE_URL = "market://details?id=";
 
-    Platform::Handle<Platform::UI::CanvasGroup> Alpha;
-
     PopUpRateController() = default;
-    PopUpRateController(const PopUpRateController&) = default;
+    PopUpRateController(const PopUpRateController& other)
+        : Platform::Behaviour(other), PopUpRateControllerValues(other)
+    {
+    }
     void ShowPopUpRate();
     void HidePopUpRate();
     bool IsShown() const;
@@ -72,27 +88,43 @@ public:
     void OnButtonNotNowClick();
 };
 
-class LoadingController : public Platform::Behaviour
+struct LoadingControllerValues
+{
+    Platform::Handle<Platform::UI::CanvasGroup> Loading;
+
+    friend bool operator==(const LoadingControllerValues&, const LoadingControllerValues&) = default;
+};
+
+class LoadingController : public Platform::Behaviour, public LoadingControllerValues
 {
 public:
     static constexpr float LOADING_SECONDS = 1.0f;
 
-    Platform::Handle<Platform::UI::CanvasGroup> Loading;
-
     LoadingController() = default;
-    LoadingController(const LoadingController&) = default;
+    LoadingController(const LoadingController& other)
+        : Platform::Behaviour(other), LoadingControllerValues(other)
+    {
+    }
     void ShowLoading();
     void HideLoading();
     bool IsShown() const;
 };
 
-class MainMenuController : public Platform::Behaviour
+struct MainMenuControllerValues
 {
-public:
     Platform::Handle<Platform::UI::CanvasGroup> HomeMenu;
 
+    friend bool operator==(const MainMenuControllerValues&, const MainMenuControllerValues&) = default;
+};
+
+class MainMenuController : public Platform::Behaviour, public MainMenuControllerValues
+{
+public:
     MainMenuController() = default;
-    MainMenuController(const MainMenuController&) = default;
+    MainMenuController(const MainMenuController& other)
+        : Platform::Behaviour(other), MainMenuControllerValues(other)
+    {
+    }
     void ShowHome();
     void HideHome();
     void OnStartGameClick();

@@ -6,7 +6,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -19,6 +18,7 @@
 #include "solitaire/game/Popups.h"
 #include "solitaire/model/Compute.h"
 #include "solitaire/model/SavedGame.h"
+#include "solitaire/view/SolitaireInstance.h"
 #include "solitaire/view/SoluteGameControl.h"
 #include "solitaire/view/Table.h"
 
@@ -57,13 +57,7 @@ SoluteSceneManager* SoluteSceneManager::instance()
 
 void SoluteSceneManager::OnCreated()
 {
-    static const bool s_registered = []
-    {
-        Runtime::AddResetHook([] { s_instance.Reset(); });
-        return true;
-    }();
-    (void)s_registered;
-    s_instance = this;
+    Platform::ClaimInstance(s_instance, *this, SOLITAIRE_INSTANCE);
     for (const std::string& key : {std::string(CARD_BACK), CARD_FACE, BACK_GROUND})
     {
         if (!Prefs::HasKey(key))

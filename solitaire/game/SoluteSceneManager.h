@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "solitaire/game/MapData.h"
 
 class PlayGameController;
@@ -22,32 +23,12 @@ class MapController;
 class PopUpRateController;
 class PopupController;
 
-class SoluteSceneManager : public Platform::Behaviour
+// The panels of the scene, the number of maps, levels per map and the rate pop-up's period in levels.
+struct SoluteSceneManagerValues
 {
-public:
-    enum class GameMode
-    {
-        None = 0,
-        Arcade = 1,
-        Classis = 2,
-    };
-    using Record = std::shared_ptr<MapData>;
-
-    static constexpr const char* CARD_BACK = "CARD_BACKKLONDIKE";
-    static constexpr const char* USER_DATA = "USER_DATAKLONDIKE";
-    static constexpr const char* TOP_SCORE = "TOP_SCOREKLONDIKE";
-    static constexpr const char* LEVEL_MAX = "LevelMax";
     // The one count of levels on a map: the records, the pages, the level arithmetic.
     static constexpr int LEVEL_PER_MAP = 20;
-    static constexpr int NO_TIME = 10000;
-    static constexpr int TOP_COUNT = 3;
 
-    const std::string DATA_GAME{"DATA_GAME_KLONDIKE"};
-    const std::string CARD_FACE{"CARD_FACE"};
-    const std::string BACK_GROUND{"BACK_GROUND"};
-    const std::string GAME_MODE{"GAME_MODE"};
-
-    // Designer values.
     Platform::Handle<::SoluteHomeController> HomeController;
     Platform::Handle<::MainSettingController> MainSettingController;
     Platform::Handle<::CardPackController> CardPackController;
@@ -62,6 +43,32 @@ public:
     int LevelPerMap{LEVEL_PER_MAP};
     int NumberLevelShowPopUp{20};
 
+    friend bool operator==(const SoluteSceneManagerValues&, const SoluteSceneManagerValues&) = default;
+};
+
+class SoluteSceneManager : public Platform::Behaviour, public SoluteSceneManagerValues
+{
+public:
+    enum class GameMode
+    {
+        None = 0,
+        Arcade = 1,
+        Classis = 2,
+    };
+    using Record = std::shared_ptr<MapData>;
+
+    static constexpr const char* CARD_BACK = "CARD_BACKKLONDIKE";
+    static constexpr const char* USER_DATA = "USER_DATAKLONDIKE";
+    static constexpr const char* TOP_SCORE = "TOP_SCOREKLONDIKE";
+    static constexpr const char* LEVEL_MAX = "LevelMax";
+    static constexpr int NO_TIME = 10000;
+    static constexpr int TOP_COUNT = 3;
+
+    const std::string DATA_GAME{"DATA_GAME_KLONDIKE"};
+    const std::string CARD_FACE{"CARD_FACE"};
+    const std::string BACK_GROUND{"BACK_GROUND"};
+    const std::string GAME_MODE{"GAME_MODE"};
+
     int CurrentLevel{-1};
     bool isPlayGame{false};
     std::map<int, std::vector<Record>> AllMapData;
@@ -70,7 +77,10 @@ public:
     GameMode m_GameMode{GameMode::None};
 
     SoluteSceneManager() = default;
-    SoluteSceneManager(const SoluteSceneManager&) = default;
+    SoluteSceneManager(const SoluteSceneManager& other)
+        : Platform::Behaviour(other), SoluteSceneManagerValues(other)
+    {
+    }
     static SoluteSceneManager* instance();
 
     void OnCreated() override;

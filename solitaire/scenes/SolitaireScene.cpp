@@ -33,7 +33,6 @@ namespace
 constexpr Vector2 REFERENCE{1080.0f, 1920.0f};
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color INK{0.08f, 0.09f, 0.14f, 1.0f};
 constexpr Color FELT{0.04f, 0.3f, 0.16f, 1.0f};
 constexpr Color BAR{0.02f, 0.16f, 0.09f, 0.92f};
 constexpr Color BLUE{0.16f, 0.45f, 0.86f, 1.0f};

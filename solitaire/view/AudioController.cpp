@@ -3,8 +3,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "solitaire/view/SolitaireInstance.h"
 
 using namespace Platform;
 
@@ -17,13 +17,7 @@ AudioController* AudioController::instance()
 
 void AudioController::OnCreated()
 {
-    static const bool s_registered = []
-    {
-        Runtime::AddResetHook([] { s_instance.Reset(); });
-        return true;
-    }();
-    (void)s_registered;
-    s_instance = this;
+    Platform::ClaimInstance(s_instance, *this, SOLITAIRE_INSTANCE);
     if (!m_Control)
     {
         m_Control = GetComponent<AudioSource>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
@@ -13,7 +14,17 @@ class AudioClip;
 class AudioSource;
 } // namespace Platform
 
-class AudioController : public Platform::Behaviour
+struct AudioControllerValues
+{
+    static constexpr int CLIP_COUNT = 7;
+
+    Platform::Handle<Platform::AudioSource> m_Control;
+    std::array<std::shared_ptr<const Platform::AudioClip>, CLIP_COUNT> Clip;
+
+    friend bool operator==(const AudioControllerValues&, const AudioControllerValues&) = default;
+};
+
+class AudioController : public Platform::Behaviour, public AudioControllerValues
 {
 public:
     enum ClipIndex
@@ -25,15 +36,12 @@ public:
         BUTTON = 4,
         AUTO_WIN = 5,
         SHOW_HINT = 6,
-        CLIP_COUNT = 7,
     };
 
-    // Designer values.
-    Platform::Handle<Platform::AudioSource> m_Control;
-    std::array<std::shared_ptr<const Platform::AudioClip>, CLIP_COUNT> Clip;
-
     AudioController() = default;
-    AudioController(const AudioController&) = default;
+    AudioController(const AudioController& other) : Platform::Behaviour(other), AudioControllerValues(other)
+    {
+    }
     static AudioController* instance();
 
     void OnCreated() override;

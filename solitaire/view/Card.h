@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/EventHandlers.h"
 
@@ -17,25 +18,33 @@ class BoxCollider2D;
 class TextMesh;
 } // namespace Platform
 
-class Card : public Platform::Behaviour,
-             public Platform::UI::IPointerDownHandler,
-             public Platform::UI::IDragHandler,
-             public Platform::UI::IPointerUpHandler
-{
-public:
-    using SpriteList = std::vector<std::shared_ptr<const Platform::Sprite>>;
+// A card template's values: face pictures by value, back pictures, the hint frame and the face marks (rank
+// and suit in the corner, the suit in the middle). A list of card pictures.
+using CardSprites = std::vector<std::shared_ptr<const Platform::Sprite>>;
 
-    // Designer values: face pictures by value, back pictures, the hint frame and the face marks.
-    SpriteList m_SpriteCard;
-    SpriteList CardBacks;
+struct CardViewValues
+{
+    CardSprites m_SpriteCard;
+    CardSprites CardBacks;
     int IndexCardBack{0};
     Platform::Handle<Platform::SceneObject> m_Border;
-    // Rank and suit in the corner and the suit in the middle, shown only face up.
     Platform::Handle<Platform::TextMesh> m_Corner;
     Platform::Handle<Platform::TextMesh> m_Pip;
 
+    friend bool operator==(const CardViewValues&, const CardViewValues&) = default;
+};
+
+class Card : public Platform::Behaviour,
+             public Platform::UI::IPointerDownHandler,
+             public Platform::UI::IDragHandler,
+             public Platform::UI::IPointerUpHandler,
+             public CardViewValues
+{
+public:
+    using SpriteList = CardSprites;
+
     Card() = default;
-    Card(const Card&) = default;
+    Card(const Card& other) : Platform::Behaviour(other), CardViewValues(other) {}
 
     void OnCreated() override;
     void OnStarted() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/EventHandlers.h"
@@ -24,7 +25,18 @@ class BoxCollider2D;
 class Card;
 class Compute;
 
-class DrawCard : public Platform::Behaviour, public Platform::UI::IPointerDownHandler
+// The stock pile's values: entry 1 is the exhausted stock's picture; the card backs; the hint frame.
+struct DrawCardValues
+{
+    std::vector<std::shared_ptr<const Platform::Sprite>> m_Background;
+    std::vector<std::shared_ptr<const Platform::Sprite>> CardBacks;
+    int CardBackIndex{0};
+    Platform::Handle<Platform::SceneObject> m_Border;
+
+    friend bool operator==(const DrawCardValues&, const DrawCardValues&) = default;
+};
+
+class DrawCard : public Platform::Behaviour, public Platform::UI::IPointerDownHandler, public DrawCardValues
 {
 public:
     using SpriteList = std::vector<std::shared_ptr<const Platform::Sprite>>;
@@ -36,14 +48,8 @@ public:
     static constexpr float FAN_TIME = 0.2f;
     static constexpr float FLIP_HALF_TIME = 0.05f;
 
-    // Designer values: entry 1 is the exhausted stock's picture; the card backs; the hint frame.
-    SpriteList m_Background;
-    SpriteList CardBacks;
-    int CardBackIndex{0};
-    Platform::Handle<Platform::SceneObject> m_Border;
-
     DrawCard() = default;
-    DrawCard(const DrawCard&) = default;
+    DrawCard(const DrawCard& other) : Platform::Behaviour(other), DrawCardValues(other) {}
 
     void OnCreated() override;
     void OnStarted() override;

@@ -1,12 +1,12 @@
 #include "solitaire/view/SoluteGameControl.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "solitaire/model/Compute.h"
+#include "solitaire/view/SolitaireInstance.h"
 #include "solitaire/view/Table.h"
 
 using namespace Platform;
@@ -20,13 +20,7 @@ SoluteGameControl* SoluteGameControl::Instance()
 
 void SoluteGameControl::OnCreated()
 {
-    static const bool s_registered = []
-    {
-        Runtime::AddResetHook([] { s_Instance.Reset(); });
-        return true;
-    }();
-    (void)s_registered;
-    s_Instance = this;
+    Platform::ClaimInstance(s_Instance, *this, SOLITAIRE_INSTANCE);
     if (!m_Camera)
     {
         m_Camera = GetComponent<Camera>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
@@ -14,19 +15,26 @@ class Sprite;
 class SpriteRenderer;
 } // namespace Platform
 
-class SoluteGameControl : public Platform::Behaviour
+// The reference card art, the card template, the table camera, the background and its choices.
+struct SoluteGameControlValues
 {
-public:
-    // Designer values: the reference card art, the card template, the table camera, the
-    // background and its choices.
     std::shared_ptr<const Platform::Sprite> m_SpriteCard;
     Platform::Handle<Platform::SceneObject> m_PrefabCard;
     Platform::Handle<Platform::Camera> m_Camera;
     Platform::Handle<Platform::SpriteRenderer> m_BackGround;
     std::vector<std::shared_ptr<const Platform::Sprite>> BGs;
 
+    friend bool operator==(const SoluteGameControlValues&, const SoluteGameControlValues&) = default;
+};
+
+class SoluteGameControl : public Platform::Behaviour, public SoluteGameControlValues
+{
+public:
     SoluteGameControl() = default;
-    SoluteGameControl(const SoluteGameControl&) = default;
+    SoluteGameControl(const SoluteGameControl& other)
+        : Platform::Behaviour(other), SoluteGameControlValues(other)
+    {
+    }
     static SoluteGameControl* Instance();
 
     void OnCreated() override;

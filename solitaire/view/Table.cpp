@@ -5,7 +5,7 @@
 
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Motion.h"
@@ -14,6 +14,7 @@
 #include "solitaire/view/AudioController.h"
 #include "solitaire/view/Card.h"
 #include "solitaire/view/DrawCard.h"
+#include "solitaire/view/SolitaireInstance.h"
 
 using namespace Platform;
 
@@ -48,13 +49,8 @@ void Table::ResetForTests()
 
 void Table::OnCreated()
 {
-    static const bool s_registered = []
-    {
-        Runtime::AddResetHook([] { Table::ResetForTests(); });
-        return true;
-    }();
-    (void)s_registered;
-    m_Instance = this;
+    static const ResetHook s_reset{[] { Table::ResetForTests(); }};
+    ClaimInstance(m_Instance, *this, SOLITAIRE_INSTANCE);
     rectange.OnSound = [] { AudioController::SortCard(); };
     rectange.OnDone = [this]
     {

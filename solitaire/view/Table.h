@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vector3.h"
 #include "solitaire/model/CardTypes.h"
@@ -25,7 +26,18 @@ class Card;
 class Compute;
 class DrawCard;
 
-class Table : public Platform::Behaviour
+// The table's values: the card template, the stock pile, the placeholder template, the back.
+struct TableValues
+{
+    Platform::Handle<Platform::SceneObject> CardPrefab;
+    Platform::Handle<::DrawCard> m_CardDraw;
+    Platform::Handle<Platform::SceneObject> m_BG;
+    int cardBackIndex{0};
+
+    friend bool operator==(const TableValues&, const TableValues&) = default;
+};
+
+class Table : public Platform::Behaviour, public TableValues
 {
 public:
     using Cards = std::array<Platform::Handle<Card>, SoliteGameData::NUMBER_CARD>;
@@ -56,17 +68,11 @@ public:
     // Raised once when the animated deal has placed the last column.
     Platform::Event<> Chiabaixong;
 
-    // Designer values: the card template, the stock pile, the placeholder template, the back.
-    Platform::Handle<Platform::SceneObject> CardPrefab;
-    Platform::Handle<::DrawCard> m_CardDraw;
-    Platform::Handle<Platform::SceneObject> m_BG;
-    int cardBackIndex{0};
-
     // The run being dragged, bottom card first.
     static inline CardList Result;
 
     Table() = default;
-    Table(const Table&) = default;
+    Table(const Table& other) : Platform::Behaviour(other), TableValues(other) {}
     static Table* GetInstance();
 
     void OnCreated() override;
