@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/Games.h"
 #include "platform/core/Application.h"
@@ -22,8 +21,6 @@ using namespace Platform;
 
 namespace
 {
-constexpr std::string_view TOUR_FLAG = "--tour";
-
 // --tour: the headless road through every game and back, printing each scene entered.
 int RunTour()
 {
@@ -41,24 +38,25 @@ int RunTour()
 
 int main(int argc, char** argv)
 {
-    bool tour = false;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i)
-    {
-        if (i > 0 && argv[i] == TOUR_FLAG)
-        {
-            tour = true;
-            continue;
-        }
-        args.push_back(argv[i]);
-    }
     FrontEnd::Options options;
     std::string error;
-    if (!FrontEnd::ParseOptions(static_cast<int>(args.size()), args.data(), options, error))
+    if (!FrontEnd::ParseOptions(argc, argv, options, error))
     {
         std::fprintf(stderr, "%s\n%s", error.c_str(), FrontEnd::Usage());
         return EXIT_FAILURE;
     }
+    if (options.help)
+    {
+        std::fputs(FrontEnd::Usage(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.log)
+    {
+        Log::KeepOn();
+    }
+    // Printed so that any run can be repeated with --seed.
+    std::printf("seed: %u\n", FrontEnd::SeedRandom(options));
+    std::fflush(stdout);
     Application::SetPlatform(RuntimePlatform::Desktop);
     const std::string settings = Application::UserDataFolder() + "/settings.json";
     if (std::FILE* f = std::fopen(settings.c_str(), "rb"))
@@ -68,7 +66,7 @@ int main(int argc, char** argv)
     }
     Prefs::OpenFile(Application::UserDataFolder() + "/prefs.db");
     DesktopUrlOpener::Install();
-    if (tour)
+    if (options.tour)
     {
         const int result = RunTour();
         Prefs::Close();

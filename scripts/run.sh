@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the application and runs it: in a window where a display is present, otherwise headless.
-# Extra arguments go to the application (--scene NAME, --seconds N, --screenshot FILE, --script FILE).
+# Extra arguments go to the application (hub --help lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -4,12 +4,12 @@ the hub, taps a hub button through the window and checks the screenshot and the 
 
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
+
+from png import distinct_colours, read_png
 
 
 def free_display():
@@ -17,46 +17,6 @@ def free_display():
         if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{number}"):
             return number
     raise RuntimeError("no free X display number")
-
-
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file"
-    pos, idat, width, height, colour_type = 8, b"", 0, 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
-            assert depth == 8, "only 8-bit pictures are read"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    channels = {2: 3, 6: 4}[colour_type]
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(height):
-        filt, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - channels] if x >= channels else 0
-            b = prev[x]
-            c = prev[x - channels] if x >= channels else 0
-            if filt == 1:
-                line[x] = (line[x] + a) & 255
-            elif filt == 2:
-                line[x] = (line[x] + b) & 255
-            elif filt == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif filt == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return width, height, channels, rows
 
 
 def main():
@@ -78,11 +38,14 @@ def main():
         script = os.path.join(work, "script.txt")
         with open(script, "w") as f:
             f.write("# into the hub (splash 4 s, loading 5 s), look, then tap a game's button\n")
-            f.write("11.5 screenshot hub.png\n")
+            f.write(f"11.5 screenshot {os.path.join(work, 'hub.png')}\n")
             f.write(f"12 click {button}\n")
-        env = dict(os.environ, DISPLAY=f":{display}", SDL_AUDIODRIVER="dummy", HUB_USER_DATA=work,
-                   SDL_RENDER_DRIVER="software")
-        run = subprocess.run([hub, "--seconds", "15", "--script", script], env=env, capture_output=True,
+        env = dict(os.environ, DISPLAY=f":{display}", SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
+        # The picture at the end goes to an absolute path outside the user data folder.
+        end_shot = os.path.join(work, "pictures", "end.png")
+        os.makedirs(os.path.dirname(end_shot))
+        run = subprocess.run([hub, "--seconds", "15", "--seed", "1", "--script", script, "--screenshot", end_shot],
+                             env=dict(env, HUB_USER_DATA=os.path.join(work, "data")), capture_output=True,
                              text=True, timeout=120)
         print(run.stdout)
         if run.returncode != 0:
@@ -94,14 +57,14 @@ def main():
             print(f"the hub was never entered: {scenes}", file=sys.stderr)
             return 1
         shot = os.path.join(work, "hub.png")
-        width, height, channels, rows = read_png(shot)
-        colours = set()
-        for row in rows[::4]:
-            for x in range(0, len(row), channels * 4):
-                colours.add(row[x:x + 3])
-        print(f"screenshot {width}x{height}, {len(colours)} distinct colours")
-        if len(colours) < 8:
+        width, height, _, _ = read_png(shot)
+        colours = distinct_colours(shot, 4)
+        print(f"screenshot {width}x{height}, {colours} distinct colours")
+        if colours < 8:
             print("the hub screenshot is (nearly) blank", file=sys.stderr)
+            return 1
+        if not os.path.exists(end_shot) or distinct_colours(end_shot, 4) < 8:
+            print(f"no picture of the last frame at {end_shot}", file=sys.stderr)
             return 1
         if f"click: {button}" not in run.stdout:
             print(f"no hub button named {button} was found to tap", file=sys.stderr)

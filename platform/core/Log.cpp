@@ -9,6 +9,7 @@ namespace
 {
 bool s_enabled = true;
 bool s_echo = true;
+bool s_keptOn = false;
 LogCapture* s_capture = nullptr;
 
 const char* LevelName(LogLevel level)
@@ -49,7 +50,7 @@ void Log::Write(LogLevel level, std::string_view text)
     {
         s_capture->m_lines.push_back(LogLine{level, std::string(text)});
     }
-    if (s_echo)
+    if (s_echo || s_keptOn)
     {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
@@ -57,7 +58,7 @@ void Log::Write(LogLevel level, std::string_view text)
 
 void Log::SetEnabled(bool enabled)
 {
-    s_enabled = enabled;
+    s_enabled = enabled || s_keptOn;
 }
 bool Log::IsEnabled()
 {
@@ -68,8 +69,15 @@ void Log::SetEcho(bool echo)
     s_echo = echo;
 }
 
+void Log::KeepOn()
+{
+    s_keptOn = true;
+    s_enabled = true;
+}
+
 void Log::ResetForTests()
 {
+    s_keptOn = false;
     s_enabled = true;
 }
 

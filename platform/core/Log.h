@@ -33,6 +33,9 @@ public:
     // The global switch; while off, nothing is written or captured.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // A developer's switch (the command line's --log): from now on the log stays on and echoes to
+    // stderr, whatever SetEnabled and SetEcho ask later.
+    static void KeepOn();
 
     // Whether lines also go to stderr (on by default; tests turn it off to keep output short).
     static void SetEcho(bool echo);

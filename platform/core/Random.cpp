@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <chrono>
+#include <random>
+
 namespace Platform
 {
 
@@ -102,6 +105,14 @@ RandomGenerator& GlobalGenerator()
 void Random::InitState(std::uint32_t seed)
 {
     GlobalGenerator().Seed(seed);
+}
+std::uint32_t Random::EntropySeed()
+{
+    // The clock is mixed in for systems whose random device is a fixed sequence.
+    std::random_device device;
+    std::uint64_t state = (static_cast<std::uint64_t>(device()) << 32) | device();
+    state ^= static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return SplitMix(state);
 }
 int Random::Range(int minInclusive, int maxExclusive)
 {

@@ -34,6 +34,8 @@ class Random
 {
 public:
     static void InitState(std::uint32_t seed);
+    // A seed from the system's non-deterministic source (start-up seeding without a chosen seed).
+    static std::uint32_t EntropySeed();
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     static float Value();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -47,6 +48,10 @@ template <class F> void ForSystems(F&& f)
 void Runtime::Frame(float realDelta)
 {
     RuntimeState& r = R();
+    if (!HUB_EXPECT(r.phase == 0, "A frame cannot run inside another frame."))
+    {
+        return;
+    }
     Time::BeginFrame(realDelta);
 
     r.phase = 1;

@@ -29,7 +29,8 @@ public:
 class Runtime
 {
 public:
-    // One frame with the given real (unscaled) delta in seconds.
+    // One frame with the given real (unscaled) delta in seconds. Not from inside a frame (a hook, a
+    // routine, a system): release builds log and skip it.
     static void Frame(float realDelta);
 
     // Registered for the process's life; a module registers itself on first use.

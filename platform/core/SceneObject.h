@@ -33,7 +33,8 @@ public:
     static SceneObject* Create(std::string_view name, Transform* parent);
 
     // Copies an object tree with every component's settings; handles inside the copy that pointed
-    // into the original tree point into the copy. The copy is active when the original is.
+    // into the original tree point into the copy. The copy is active when the original is. Not
+    // from inside another copy (a component's copy constructor): release builds log, nullptr.
     static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
                                     bool worldPositionStays = false);
     static SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/detail/World.h"
@@ -284,9 +285,8 @@ Transform* Transform::Root()
 
 Transform* Transform::GetChild(int index) const
 {
-    if (index < 0 || index >= ChildCount())
+    if (!HUB_EXPECT(index >= 0 && index < ChildCount(), "Child index out of range."))
     {
-        Log::Error("Child index out of range.");
         return nullptr;
     }
     return m_children[static_cast<std::size_t>(index)];

@@ -70,6 +70,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* Root();
     int ChildCount() const { return static_cast<int>(m_children.size()); }
+    // Needs 0 <= index < ChildCount() (release builds: logged, nullptr).
     Transform* GetChild(int index) const;
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;

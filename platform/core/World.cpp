@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
@@ -968,9 +969,9 @@ void CollectForClone(const SceneObject& object, std::vector<const SceneObject*>&
 
 SceneObject* World::Clone(const SceneObject& original, Transform* parent, bool worldPositionStays)
 {
-    if (Detail::g_cloneInProgress)
+    if (!HUB_EXPECT(!Detail::g_cloneInProgress,
+                    "An object cannot be copied while another copy is being made."))
     {
-        Log::Error("An object cannot be copied while another copy is being made.");
         return nullptr;
     }
     std::vector<const SceneObject*> sources;

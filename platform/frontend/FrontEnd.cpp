@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +14,10 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/frontend/OffScreen.h"
 #include "platform/frontend/Painter.h"
 #include "platform/frontend/Script.h"
 #include "platform/frontend/SdlAudio.h"
@@ -31,6 +35,9 @@ namespace
 {
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr int DEFAULT_FPS = 60;
+constexpr int MIN_WIDTH = 90;
+constexpr int MIN_HEIGHT = 160;
+constexpr const char* LOG_VARIABLE = "HUB_LOG";
 // A phone's portrait shape: the game screen is the largest 9:16 box that fits the window.
 constexpr float ASPECT = 9.0f / 16.0f;
 
@@ -146,6 +153,19 @@ Letterbox FitPortrait(int windowWidth, int windowHeight)
     return box;
 }
 
+// Failures of the developer's own requests go to stderr even after the log is switched off.
+void ReportError(const std::string& text)
+{
+    if (Log::IsEnabled())
+    {
+        Log::Error(text);
+    }
+    else
+    {
+        std::fprintf(stderr, "[error] %s\n", text.c_str());
+    }
+}
+
 class Session
 {
 public:
@@ -153,9 +173,16 @@ public:
 
     int RunHeadless(const std::function<void()>& start)
     {
+        if (m_options.sizeGiven)
+        {
+            const Letterbox box = FitPortrait(m_options.windowWidth, m_options.windowHeight);
+            Screen::SetResolution(box.width, box.height);
+        }
+        OffScreen offScreen;
+        ScreenCapture::SetPixelSource([&offScreen](DecodedImage& image) { return offScreen.Capture(image); });
         start();
         LoadScript();
-        const float seconds = m_options.seconds < 0.0f ? 10.0f : m_options.seconds;
+        const float seconds = m_options.seconds < 0.0f ? DEFAULT_HEADLESS_SECONDS : m_options.seconds;
         while (m_clock < seconds && !Runtime::QuitRequested())
         {
             RunScript(nullptr);
@@ -164,10 +191,11 @@ public:
         }
         if (!m_options.screenshot.empty())
         {
-            ScreenCapture::CaptureToFile(m_options.screenshot);
+            TakeScreenshot(m_options.screenshot);
         }
         Runtime::SendApplicationQuit();
-        return EXIT_SUCCESS;
+        ScreenCapture::SetPixelSource(nullptr);
+        return m_failed ? EXIT_FAILURE : EXIT_SUCCESS;
     }
 
     int RunWindow(const std::function<void()>& start)
@@ -176,10 +204,6 @@ public:
         {
             Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); running headless.");
             return RunHeadless(start);
-        }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        {
-            Log::Warning(std::string("No audio: ") + SDL_GetError());
         }
         TTF_Init();
         SDL_Window* window = SDL_CreateWindow("Game Hub", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -208,7 +232,7 @@ public:
         }
         m_renderer = renderer;
         SdlAudio audio;
-        if (SDL_WasInit(SDL_INIT_AUDIO) && audio.Open())
+        if (audio.Open())
         {
             AudioBackend::Install(&audio);
         }
@@ -253,8 +277,7 @@ public:
             }
             if (!m_options.screenshot.empty())
             {
-                m_painter->DrawFrame();
-                ScreenCapture::CaptureToFile(m_options.screenshot);
+                TakeScreenshot(m_options.screenshot);
             }
             Runtime::SendApplicationQuit();
             Runtime::RemoveSystem(&drawSystem);
@@ -268,7 +291,7 @@ public:
         SDL_DestroyWindow(window);
         TTF_Quit();
         SDL_Quit();
-        return EXIT_SUCCESS;
+        return m_failed ? EXIT_FAILURE : EXIT_SUCCESS;
     }
 
 private:
@@ -533,17 +556,29 @@ private:
             }
             else if (a.verb == "screenshot")
             {
-                if (m_painter)
-                {
-                    SDL_RenderSetViewport(m_renderer, &m_viewport);
-                    m_painter->DrawFrame();
-                }
-                ScreenCapture::CaptureToFile(a.argument);
+                TakeScreenshot(a.argument);
             }
             else if (a.verb == "quit")
             {
                 Runtime::RequestQuit();
             }
+        }
+    }
+
+    // A developer's picture: the frame drawn now, at the path given. A failure is reported even
+    // with the log switched off, and the run's exit status says so.
+    void TakeScreenshot(const std::string& path)
+    {
+        if (m_painter)
+        {
+            SDL_RenderSetViewport(m_renderer, &m_viewport);
+            m_painter->DrawFrame();
+        }
+        std::string error;
+        if (!ScreenCapture::CaptureToPath(path, error))
+        {
+            ReportError(error);
+            m_failed = true;
         }
     }
 
@@ -569,6 +604,7 @@ private:
     float m_pixelScale{1.0f};
     float m_clock{0.0f};
     bool m_mouseHeld{false};
+    bool m_failed{false};
     std::vector<ScriptAction> m_script;
     std::size_t m_next{0};
     std::vector<Vector2> m_pendingUp;
@@ -577,12 +613,40 @@ private:
 
 const char* Usage()
 {
-    return "usage: hub [--headless] [--scene NAME] [--seconds N] [--screenshot FILE] [--script FILE]\n"
-           "           [--size WIDTHxHEIGHT]\n";
+    return "usage: hub [options]\n"
+           "  --headless          run without a window: fixed frames of 1/60 s as fast as the machine goes;\n"
+           "                      also chosen when no window can be opened\n"
+           "  --scene NAME        start in the scene NAME instead of the splash (build index 0)\n"
+           "  --seconds N         stop after N seconds (N >= 0): simulated seconds of the game's clock\n"
+           "                      headless (default 10), wall-clock seconds in the window (default: run\n"
+           "                      until the window closes)\n"
+           "  --screenshot FILE   when the run ends, write the last frame as a PNG to FILE (a path,\n"
+           "                      relative to the working folder); headless runs draw it off-screen;\n"
+           "                      a picture that cannot be written makes the exit status 1\n"
+           "  --script FILE       timed taps, clicks, keys, screenshots and quit, one per line, at\n"
+           "                      seconds of the run's clock (format in platform/frontend/Script.h)\n"
+           "  --size WxH          window size in pixels, at least 90x160 (default 540x960); the game\n"
+           "                      screen is the largest 9:16 box inside, headless too when given\n"
+           "                      (headless default 1080x1920)\n"
+           "  --seed N            seed the global random generator with N (0 to 4294967295) for a\n"
+           "                      repeatable run; without it a seed is drawn from the system's random\n"
+           "                      source; either way it is printed as \"seed: N\"\n"
+           "  --log               keep the log on, on standard error, even after the ads start-up\n"
+           "                      switches it off\n"
+           "  --tour              headless road: splash, loading, hub, every game and back\n"
+           "  --help, -h          print this text and exit\n"
+           "environment:\n"
+           "  HUB_USER_DATA       user data folder (settings.json, prefs.db, captures); default\n"
+           "                      $XDG_DATA_HOME/game-hub, else ~/.local/share/game-hub\n"
+           "  HUB_LOG             set to anything but empty or 0: as --log\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
 {
+    if (const char* log = std::getenv(LOG_VARIABLE); log && *log && std::string_view(log) != "0")
+    {
+        options.log = true;
+    }
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -597,9 +661,21 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
             return true;
         };
         std::string text;
-        if (arg == "--headless")
+        if (arg == "--help" || arg == "-h")
+        {
+            options.help = true;
+        }
+        else if (arg == "--headless")
         {
             options.headless = true;
+        }
+        else if (arg == "--tour")
+        {
+            options.tour = true;
+        }
+        else if (arg == "--log")
+        {
+            options.log = true;
         }
         else if (arg == "--scene")
         {
@@ -616,16 +692,35 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
             }
             char* end = nullptr;
             options.seconds = std::strtof(text.c_str(), &end);
-            if (!end || *end != '\0')
+            if (text.empty() || !end || *end != '\0' || !std::isfinite(options.seconds) ||
+                options.seconds < 0.0f)
             {
-                error = "--seconds needs a number";
+                error = "--seconds needs a number of seconds, at least 0";
                 return false;
             }
         }
+        else if (arg == "--seed")
+        {
+            std::uint32_t seed = 0;
+            const char* first = i + 1 < argc ? argv[i + 1] : nullptr;
+            const char* last = first ? first + std::strlen(first) : nullptr;
+            if (!value(text))
+            {
+                return false;
+            }
+            const auto [end, failure] = std::from_chars(first, last, seed);
+            if (text.empty() || failure != std::errc{} || end != last)
+            {
+                error = "--seed needs a whole number from 0 to 4294967295";
+                return false;
+            }
+            options.seed = seed;
+        }
         else if (arg == "--screenshot")
         {
-            if (!value(options.screenshot))
+            if (!value(options.screenshot) || options.screenshot.empty())
             {
+                error = "--screenshot needs a file name";
                 return false;
             }
         }
@@ -638,13 +733,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         }
         else if (arg == "--size")
         {
+            char tail = 0;
             if (!value(text) ||
-                std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
-                options.windowWidth < 90 || options.windowHeight < 160)
+                std::sscanf(text.c_str(), "%dx%d%c", &options.windowWidth, &options.windowHeight, &tail) !=
+                    2 ||
+                options.windowWidth < MIN_WIDTH || options.windowHeight < MIN_HEIGHT)
             {
-                error = "--size needs WIDTHxHEIGHT (at least 90x160)";
+                error = "--size needs WIDTHxHEIGHT in pixels (at least 90x160)";
                 return false;
             }
+            options.sizeGiven = true;
         }
         else
         {
@@ -653,6 +751,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         }
     }
     return true;
+}
+
+std::uint32_t SeedRandom(const Options& options)
+{
+    const std::uint32_t seed = options.seed ? *options.seed : Random::EntropySeed();
+    Random::InitState(seed);
+    return seed;
 }
 
 int Run(const Options& options, const std::function<void()>& start)

@@ -1,9 +1,12 @@
 #pragma once
 // The desktop front end: a portrait window that runs the runtime's frame in real time, draws every
 // camera and canvas, plays sounds and turns the mouse into touch 0. Without a window (--headless)
-// the same run steps fixed frames and draws nothing.
+// the same run steps fixed frames as fast as it can and draws only when a picture is asked for,
+// with the same painter on an off-screen surface.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Platform::FrontEnd
@@ -12,24 +15,43 @@ namespace Platform::FrontEnd
 struct Options
 {
     bool headless{false};
+    // The application's headless road through every game (the application runs it).
+    bool tour{false};
+    bool help{false};
+    // Keep the log on, to stderr (--log, or HUB_LOG set to anything but "" or "0").
+    bool log{false};
+    // Seed of the global random generator; unset: drawn from the system's random source.
+    std::optional<std::uint32_t> seed;
     // Start in this scene instead of build index 0.
     std::string scene;
-    // Stop after this many seconds (of the run's own clock); below 0: run until the window closes.
+    // Stop after this many seconds: simulated seconds headless, wall-clock seconds in the window.
+    // Below 0: headless runs stop after DEFAULT_HEADLESS_SECONDS, windows when they close.
     float seconds{-1.0f};
-    // Written from the last frame (window runs) or as a blank capture (headless).
+    // When the run ends, the last frame is written here as PNG (relative to the working folder).
     std::string screenshot;
     // Timed taps and keys, one per line (see Script.h).
     std::string script;
+    // Window size in pixels; the game screen is the largest 9:16 box inside. Headless runs use
+    // that box as the screen only when a size was given (otherwise the screen's default).
     int windowWidth{540};
     int windowHeight{960};
+    bool sizeGiven{false};
 };
 
-// False with a message for an unknown flag or a missing value.
+inline constexpr float DEFAULT_HEADLESS_SECONDS = 10.0f;
+
+// False with a message for an unknown option, a missing value or a value out of range.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+// Every option with its meaning and units.
 const char* Usage();
 
+// Seeds the global random generator with the chosen seed, or one from the system's random source;
+// returns the seed used.
+std::uint32_t SeedRandom(const Options& options);
+
 // Runs until the time is up, the window closes or the application quits. `start` runs once the
-// platform is set up: it registers the scenes and asks for the first one.
+// platform is set up: it registers the scenes and asks for the first one. EXIT_FAILURE when a
+// picture asked for could not be written.
 int Run(const Options& options, const std::function<void()>& start);
 
 } // namespace Platform::FrontEnd

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/audio/AudioClip.h"
@@ -18,6 +22,41 @@ namespace
 {
 constexpr int CHANNELS = 32;
 
+// The sound back ends behind SDL print their own errors on stderr while they look for a device;
+// while one is opened those lines are dropped, and a missing device is one warning of ours.
+class StderrSilenced
+{
+public:
+    StderrSilenced()
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+        {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0)
+        {
+            close(null);
+        }
+    }
+    ~StderrSilenced()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0)
+        {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+private:
+    int m_saved{-1};
+};
+
 int MixVolume(float volume)
 {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -26,9 +65,15 @@ int MixVolume(float volume)
 
 bool SdlAudio::Open()
 {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    bool opened = false;
     {
-        Log::Warning(std::string("No audio device; the run is silent: ") + Mix_GetError());
+        StderrSilenced quiet;
+        opened =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!opened)
+    {
+        Log::Warning(std::string("No sound device; the run is silent (") + SDL_GetError() + ").");
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);

@@ -16,7 +16,8 @@ namespace Platform::FrontEnd
 class SdlAudio final : public AudioBackend
 {
 public:
-    // False (logged) when no audio device opens; the run goes on silent.
+    // Starts SDL's audio and opens the device; false, with one warning, when there is none and
+    // the run goes on silent.
     bool Open();
     void Close();
     ~SdlAudio() override { Close(); }

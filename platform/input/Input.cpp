@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -519,9 +520,9 @@ Touch Input::GetTouch(int index)
 {
     EnsureRegistered();
     const auto& touches = S().touches;
-    if (index < 0 || index >= static_cast<int>(touches.size()))
+    if (!HUB_EXPECT(index >= 0 && index < static_cast<int>(touches.size()),
+                    "Touch index " + std::to_string(index) + " is out of range."))
     {
-        Log::Error("Touch index " + std::to_string(index) + " is out of range.");
         return Touch{};
     }
     return touches[static_cast<std::size_t>(index)];

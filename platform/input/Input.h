@@ -26,7 +26,7 @@ public:
     // Touches, in the order the fingers went down. A finger that lifted is reported once more
     // with the phase Ended (or Canceled) in the frame it lifted.
     static int TouchCount();
-    // An index out of range is logged and gives a default touch.
+    // Needs 0 <= index < TouchCount() (release builds: logged, a default touch).
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
 

@@ -84,7 +84,8 @@ public:
 
     // Carries transforms moved from code to their bodies now (queries and steps do it anyway).
     static void SyncTransforms();
-    // One step of the given length now, callbacks included, as the frame runs it.
+    // One step of the given length now, callbacks included, as the frame runs it. Not from inside a
+    // step or its callbacks (release builds: logged, nothing happens).
     static void Simulate(float step);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -997,9 +998,8 @@ void PhysicsWorld2D::WriteBack(Body2D& entry)
 
 void PhysicsWorld2D::Step(float dt)
 {
-    if (IsBusy())
+    if (!HUB_EXPECT(!IsBusy(), "A physics step cannot run inside another step or its callbacks."))
     {
-        Log::Error("A physics step cannot run inside another step or its callbacks.");
         return;
     }
     ++m_deliveryDepth;

@@ -1,7 +1,8 @@
 #include "platform/services/ScreenCapture.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -53,12 +54,23 @@ bool ScreenCapture::CaptureToFile(std::string_view fileName)
         Log::Warning("A screen capture needs a plain file name; refused: " + std::string(fileName));
         return false;
     }
+    std::string error;
+    if (!CaptureToPath(PathOf(fileName), error))
+    {
+        Log::Warning(error);
+        return false;
+    }
+    return true;
+}
+
+bool ScreenCapture::CaptureToPath(const std::string& path, std::string& error)
+{
     DecodedImage picture;
     if (Source())
     {
         if (!Source()(picture))
         {
-            Log::Warning("The screen's pixels could not be read; no capture written.");
+            error = "The screen's pixels could not be read; no capture written.";
             return false;
         }
     }
@@ -69,24 +81,25 @@ bool ScreenCapture::CaptureToFile(std::string_view fileName)
     const std::string png = EncodePng(picture);
     if (png.empty())
     {
-        Log::Warning("The screen capture could not be encoded.");
+        error = "The screen capture could not be encoded.";
         return false;
     }
-    const std::string path = PathOf(fileName);
     const std::string temp = path + ".part";
+    errno = 0;
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    const int writeError = errno;
+    written = out && std::fclose(out) == 0 && written;
+    if (!written)
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), static_cast<std::streamsize>(png.size()));
-        if (!out)
-        {
-            Log::Warning("Cannot write the screen capture " + temp);
-            std::remove(temp.c_str());
-            return false;
-        }
+        error =
+            "Cannot write the screen capture " + path + ": " + std::strerror(writeError ? writeError : errno);
+        std::remove(temp.c_str());
+        return false;
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0)
     {
-        Log::Warning("Cannot write the screen capture " + path);
+        error = "Cannot write the screen capture " + path + ": " + std::strerror(errno);
         std::remove(temp.c_str());
         return false;
     }

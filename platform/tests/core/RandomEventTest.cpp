@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -41,17 +43,36 @@ TEST(Random, SameSeedSameSequence)
     EXPECT_TRUE(differs);
 }
 
+// Start-up seeding without a chosen seed: distinct seeds from call to call, and the global
+// generator follows the seed it is given.
+TEST(Random, EntropySeedsDifferAndSeedTheGlobalGenerator)
+{
+    std::set<std::uint32_t> seeds;
+    for (int i = 0; i < 16; ++i)
+    {
+        seeds.insert(Random::EntropySeed());
+    }
+    EXPECT_GE(seeds.size(), 15u);
+    const std::uint32_t seed = *seeds.begin();
+    Random::InitState(seed);
+    const int first = Random::Range(0, 1 << 30);
+    RandomGenerator same(seed);
+    EXPECT_EQ(first, same.Range(0, 1 << 30));
+}
+
 TEST(Event, SubscriptionOrderAndRemovalWhileRaising)
 {
     Event<int> e;
     std::vector<int> calls;
     ListenerId second = 0;
     e.Add([&](int v) { calls.push_back(v * 1); });
-    second = e.Add([&](int v) {
-        calls.push_back(v * 2);
-        e.Remove(second);
-        e.Add([&](int w) { calls.push_back(w * 100); });
-    });
+    second = e.Add(
+        [&](int v)
+        {
+            calls.push_back(v * 2);
+            e.Remove(second);
+            e.Add([&](int w) { calls.push_back(w * 100); });
+        });
     e.Add([&](int v) { calls.push_back(v * 3); });
     e.Invoke(1);
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));

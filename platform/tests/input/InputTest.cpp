@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputFeeder.h"
 #include "platform/input/Screen.h"
+#include "platform/testing/Precondition.h"
 
 using namespace Platform;
 
@@ -113,11 +114,21 @@ TEST(Touches, QuickSecondTapNearTheFirstCountsTwo)
     EXPECT_EQ(Input::GetTouch(0).tapCount, 1);
 }
 
-TEST(Touches, OutOfRangeIndexIsLoggedAndGivesADefaultTouch)
+TEST(TouchesDeathTest, OutOfRangeIndexStopsDebugBuildsAndGivesADefaultTouch)
 {
-    LogCapture log;
-    EXPECT_EQ(Input::GetTouch(2).fingerId, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+    InputFeeder::PointerDown(3, {10, 10});
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    for (const int index : {-1, 1, 2})
+    {
+        Touch touch = Input::GetTouch(0);
+        EXPECT_PRECONDITION_BROKEN(touch = Input::GetTouch(index), "is out of range");
+        if (!Testing::PRECONDITIONS_STOP)
+        {
+            EXPECT_EQ(touch.fingerId, 0) << index;
+            EXPECT_EQ(touch.position, Vector2{}) << index;
+        }
+    }
 }
 
 TEST(Mouse, FirstTouchDrivesTheMouseUnlessSwitchedOff)

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/testing/Precondition.h"
 #include "platform/tests/physics/PhysicsTesting.h"
 
 using namespace Platform;
@@ -464,6 +465,27 @@ TEST_F(Physics2DWorld, BadValuesAreRefusedWithALogLine)
     EXPECT_NEAR(body->Position().x, 0.06f, 1e-4f);
     Physics2D::IgnoreLayerCollision(40, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "0..31"));
+}
+
+TEST_F(Physics2DWorld, StepFromInsideACallbackStopsDebugBuildsAndIsSkipped)
+{
+    SceneObject* wall = MakeBox("wall", {2.0f, 0.0f}, {0.5f, 4.0f});
+    auto* recorder = wall->AddComponent<PhysicsRecorder>();
+    SceneObject* ball = MakeBall("ball", {0.0f, 0.0f}, 0.2f, {6.0f, 0.0f});
+    Vector2 before{-1.0f, -1.0f};
+    Vector2 after{-2.0f, -2.0f};
+    recorder->onCollisionEnter = [&](const Collision2D&)
+    {
+        before = Position2D(*ball);
+        Physics2D::Simulate(STEP);
+        after = Position2D(*ball);
+    };
+    EXPECT_PRECONDITION_BROKEN(Steps(30), "cannot run inside another step");
+    if (!PRECONDITIONS_STOP)
+    {
+        EXPECT_EQ(recorder->collisions.enter, 1);
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST(Physics2DSettings, DefaultsAndIterations)
