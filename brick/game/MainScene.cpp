@@ -1,5 +1,6 @@
 #include "brick/game/MainScene.h"
 
+#include "brick/game/profile/PlayerManager.h"
 #include "shell/AdsAll.h"
 #include "shell/MainAll.h"
 
@@ -16,6 +17,22 @@ void MainScene::OnCreated()
 void MainScene::OnDestroyed()
 {
     AdsAll::UnregisterRewardReceiver(MainAll::_PlayRunBreaker, *this);
+}
+
+void MainScene::OnApplicationPause(bool paused)
+{
+    if (paused && PlayerManager::IsValid())
+    {
+        PlayerManager::Save();
+    }
+}
+
+void MainScene::OnApplicationQuit()
+{
+    if (PlayerManager::IsValid())
+    {
+        PlayerManager::Save();
+    }
 }
 
 bool MainScene::ShowCommonRewardAdvertising(const std::function<void(bool)>& /*resultCallback*/)

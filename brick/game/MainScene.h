@@ -20,6 +20,10 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
+    // The profile is stored whenever the application goes to the background or quits, whatever
+    // the subscene: changes made since the last save are not lost to a kill.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // Grants the configured rewarded-video reward and returns true. `resultCallback` is kept for
     // the callers' signature and never invoked.

@@ -7,6 +7,6 @@ namespace Talvor
 {
 
 inline constexpr std::string_view GAME_LIBRARY =
-    "BrickGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "BrickGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 } // namespace Talvor

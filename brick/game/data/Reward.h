@@ -1,12 +1,16 @@
 #pragma once
-// An amount of one kind of good: coins, star points or one item (by item id).
+// An amount of one kind of good: coins, star points or one item (by item id). An item reward
+// looks its row up in the item table the first time it is asked, and keeps a row it found.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/render/Sprite.h"
 
 namespace Talvor::Data
 {
@@ -28,6 +32,8 @@ constexpr std::string_view EnumName(RewardType type)
     return index < REWARD_TYPE_NAMES.size() ? REWARD_TYPE_NAMES[index] : std::string_view{};
 }
 
+class Item;
+
 class Reward
 {
 public:
@@ -46,10 +52,26 @@ public:
     // The type text is parsed ignoring letter case; Unknown (with an error line) when it names none.
     Reward(std::string_view type, std::string value, std::int32_t count);
 
+    // The row of an Item reward; none for other kinds and for an id the table does not know (then
+    // asked again next time).
+    std::shared_ptr<const Data::Item> Item() const;
+    // GamePoint and StarPoint: the icon named after the kind; Item: the row's icon; else none.
+    std::shared_ptr<const Platform::Sprite> Icon() const;
+    // Empty for coins and star points, the row's localised texts for an item, "Unknown" for an
+    // unknown kind and for an item id without a row.
+    std::string Name() const;
+    std::string Desc() const;
+
+    // The cache is not part of the value.
     friend bool operator==(const Reward& a, const Reward& b)
     {
         return a.m_type == b.m_type && a.m_value == b.m_value && a.m_count == b.m_count;
     }
+
+private:
+    std::string Text(std::string (Data::Item::*rowText)() const) const;
+
+    mutable std::shared_ptr<const Data::Item> m_item;
 };
 
 } // namespace Talvor::Data

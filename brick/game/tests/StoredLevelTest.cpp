@@ -17,7 +17,7 @@ using Mirtle::Ovindo::Tarsk::LevelData;
 using Mirtle::Ovindo::Tarsk::ParamText;
 using namespace Platform::Serial;
 
-const std::string LIBRARY = "BrickGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string LIBRARY = "BrickGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 const std::string LEVEL = "Mirtle.Ovindo.Tarsk.Level";
 const std::string ROW = "Mirtle.Ovindo.Tarsk.Level+Row";
 const std::string SLOT = "Mirtle.Ovindo.Tarsk.Level+Slot";
