@@ -1,18 +1,29 @@
 #include "tile_maze/scenes/GameScene.h"
 
+#include <utility>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/camera/CameraDirector.h"
+#include "platform/camera/CameraFraming.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "tile_maze/WorldManager.h"
 #include "tile_maze/data/DataManager.h"
 #include "tile_maze/data/GameConfig.h"
 #include "tile_maze/data/LevelCatalog.h"
+#include "tile_maze/effects/VictoryEffects.h"
+#include "tile_maze/gems/Gems.h"
 #include "tile_maze/grid/GridBuilder.h"
 #include "tile_maze/grid/GridHelper.h"
 #include "tile_maze/grid/GridManager.h"
 #include "tile_maze/grid/OrvnGrid.h"
+#include "tile_maze/scenes/MazeUi.h"
 #include "tile_maze/scenes/Templates.h"
 #include "tile_maze/themes/ThemeCatalog.h"
 
@@ -23,10 +34,20 @@ namespace
 constexpr Color BACKGROUND{0.12f, 0.13f, 0.18f, 1.0f};
 constexpr float CAMERA_HEIGHT = 35.0f;
 constexpr float CAMERA_FIELD_OF_VIEW = 34.0f;
+constexpr float CAMERA_FAR = 300.0f;
+const Quaternion LOOK_DOWN = Quaternion::Euler({90.0f, 0.0f, 0.0f});
+constexpr int GAME_CANVAS_ORDER = 10;
+constexpr int VIGNETTE_ORDER = 5;
+constexpr Color VIGNETTE_SHADE{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr const char* VICTORY_CLIP = "tile_maze/victory";
+constexpr std::pair<const char*, Color> CONFETTI[] = {{"Confetti Gold", {1.0f, 0.82f, 0.2f, 1.0f}},
+                                                      {"Confetti Pink", {1.0f, 0.4f, 0.65f, 1.0f}}};
 
 // What the parts made, for the references set once every part exists.
 struct Parts
 {
+    Handle<CameraDistanceController> cameraDistance;
+    Handle<VirtualCamera> virtualCamera;
     Handle<OrvnGrid> grid;
     Handle<GridHelper> helper;
     Handle<Transform> tilesRoot;
@@ -74,7 +95,9 @@ void BuildGridManager(Parts& parts)
     parts.manager = SceneObject::Create(TileMazeScenes::GRID_MANAGER_OBJECT)->AddComponent<GridManager>();
 }
 
-void BuildCamera(Parts&)
+// The camera follows the rig, which frames the field from straight above at the distance its
+// size asks for, with the field's y (world z) up the screen.
+void BuildCamera(Parts& parts)
 {
     SceneObject* object = SceneObject::Create(TileMazeScenes::CAMERA_OBJECT);
     object->SetTag(Camera::MAIN_CAMERA_TAG);
@@ -84,31 +107,84 @@ void BuildCamera(Parts&)
             camera.SetClearFlags(CameraClearFlags::SolidColor);
             camera.SetBackgroundColor(BACKGROUND);
             camera.SetFieldOfView(CAMERA_FIELD_OF_VIEW);
-            camera.SetFarClipPlane(200.0f);
+            camera.SetFarClipPlane(CAMERA_FAR);
         });
-    Transform& eye = object->GetTransform();
-    eye.SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
-    // Straight down, with the field's y (world z) up the screen.
-    eye.LookAt({0.0f, 0.0f, 0.0f}, Vector3::Forward());
+    object->AddComponent<CameraDirector>();
+    object->GetTransform().SetPositionAndRotation({0.0f, CAMERA_HEIGHT, 0.0f}, LOOK_DOWN);
+
+    SceneObject* rig = SceneObject::Create(TileMazeScenes::VIRTUAL_CAMERA_OBJECT);
+    rig->GetTransform().SetPositionAndRotation({0.0f, CAMERA_HEIGHT, 0.0f}, LOOK_DOWN);
+    parts.virtualCamera = rig->AddComponent<VirtualCamera>();
+    rig->AddComponentWith<CameraFraming>([](CameraFraming& framing) { framing.damping = {}; });
+    parts.cameraDistance = rig->AddComponent<CameraDistanceController>();
 }
 
 void BuildCanvas(Parts&)
 {
-    SceneObject* object = SceneObject::Create(TileMazeScenes::CANVAS_OBJECT);
-    object->AddComponent<UI::Canvas>();
-    object->AddComponent<UI::CanvasScaler>();
+    MazeUi::Canvas(TileMazeScenes::CANVAS_OBJECT, GAME_CANVAS_ORDER);
+}
+
+void BuildEffects(Parts&)
+{
+    SceneObject* victory = SceneObject::Create(TileMazeScenes::VICTORY_OBJECT);
+    victory->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    VictoryParticles* particles = victory->AddComponent<VictoryParticles>();
+    for (const auto& [name, colour] : CONFETTI)
+    {
+        SceneObject* burst = SceneObject::Create(name, &victory->GetTransform());
+        burst->AddComponentWith<ParticleSystem>(
+            [colour](ParticleSystem& system)
+            {
+                system.Main().startColor = colour;
+                system.Main().loop = false;
+                system.Main().startLifetime = 1.5f;
+                system.Main().startSpeed = 8.0f;
+                system.Main().startSize = 0.35f;
+                system.Main().gravityModifier = 0.5f;
+                system.Emission().rateOverTime = 0.0f;
+                system.Emission().bursts = {{0.0f, 40}};
+                system.Shape().angle = 40.0f;
+            });
+        burst->SetActive(false);
+        particles->defaultVictoryParticles.push_back(burst);
+    }
+    particles->victorySound = AudioClip::Find(VICTORY_CLIP) ? AudioClip::Find(VICTORY_CLIP)
+                                                            : AudioClip::Register(VICTORY_CLIP, 1.0f);
+
+    SceneObject* vignette = MazeUi::Canvas(TileMazeScenes::VIGNETTE_OBJECT, VIGNETTE_ORDER);
+    UI::CanvasGroup* vignetteGroup = vignette->AddComponent<UI::CanvasGroup>();
+    vignetteGroup->SetAlpha(0.0f);
+    vignetteGroup->SetBlocksRaycasts(false);
+    MazeUi::Panel(*MazeUi::Fill("Shade", vignette->GetTransform()), VIGNETTE_SHADE)->SetRaycastTarget(false);
+    vignette->AddComponent<VignetteCanvas>()->alpha = vignetteGroup;
+
+    SceneObject* flash = MazeUi::Canvas(TileMazeScenes::FLASH_OBJECT, VIGNETTE_ORDER + 1);
+    UI::CanvasGroup* flashGroup = flash->AddComponent<UI::CanvasGroup>();
+    flashGroup->SetAlpha(0.0f);
+    flashGroup->SetBlocksRaycasts(false);
+    MazeUi::Panel(*MazeUi::Fill("White", flash->GetTransform()), MazeUi::WHITE)->SetRaycastTarget(false);
+    flash->AddComponent<FlashCanvas>()->alpha = flashGroup;
+}
+
+void BuildGemSpawner(Parts&)
+{
+    SceneObject::Create(TileMazeScenes::GEM_SPAWNER_OBJECT)->AddComponent<GemSpawner>()->gemPrefab =
+        TileMazeTemplates::GEM;
 }
 
 using PartBuilder = void (*)(Parts&);
 constexpr PartBuilder PART_BUILDERS[TileMazeScenes::PART_COUNT] = {
-    &BuildData,        &BuildConfig,      &BuildWorld,  &BuildGrid,
-    &BuildGridBuilder, &BuildGridManager, &BuildCamera, &BuildCanvas,
+    &BuildData,        &BuildConfig, &BuildWorld,  &BuildGrid,    &BuildGridBuilder,
+    &BuildGridManager, &BuildCamera, &BuildCanvas, &BuildEffects, &BuildGemSpawner,
 };
 
 void Wire(const Parts& parts)
 {
     parts.helper->grid = parts.grid;
     parts.grid->root = parts.tilesRoot;
+    parts.grid->southBorderPrefabLight = TileMazeTemplates::SOUTH_BORDER;
+    parts.virtualCamera->follow = &parts.grid->GetTransform();
+    parts.cameraDistance->cameraTarget = parts.virtualCamera;
     parts.builder->grid = parts.grid;
     parts.manager->gridBuilder = parts.builder;
 }

@@ -16,11 +16,16 @@ public:
     static constexpr const char* GRID_MANAGER_OBJECT = "GridManager";
     static constexpr const char* WORLD_OBJECT = "WorldManager";
     static constexpr const char* CAMERA_OBJECT = "Main Camera";
+    static constexpr const char* VIRTUAL_CAMERA_OBJECT = "Virtual Camera";
     static constexpr const char* CANVAS_OBJECT = "GameCanvas";
+    static constexpr const char* VICTORY_OBJECT = "VictoryParticles";
+    static constexpr const char* VIGNETTE_OBJECT = "VignetteCanvas";
+    static constexpr const char* FLASH_OBJECT = "FlashCanvas";
+    static constexpr const char* GEM_SPAWNER_OBJECT = "GemSpawner";
 
     // The parts in their usual order.
-    static constexpr int PART_COUNT = 8;
-    static constexpr std::array<int, PART_COUNT> USUAL_ORDER{0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr int PART_COUNT = 10;
+    static constexpr std::array<int, PART_COUNT> USUAL_ORDER{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
     // Registers "_GameScene" and the templates it uses.
     static void Register();

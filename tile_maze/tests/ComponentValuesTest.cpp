@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/testing/ValuesCopyCheck.h"
+#include "tile_maze/grid/Tile.h"
 #include "tile_maze/StartSceneManager.h"
 #include "tile_maze/data/DataManager.h"
 #include "tile_maze/data/GameConfig.h"
+#include "tile_maze/effects/VictoryEffects.h"
+#include "tile_maze/gems/Gems.h"
 #include "tile_maze/grid/GridBuilder.h"
 #include "tile_maze/grid/GridHelper.h"
 #include "tile_maze/grid/GridManager.h"
@@ -14,6 +20,12 @@
 #include "tile_maze/player/OrvanaPlayerController.h"
 #include "tile_maze/player/Player.h"
 #include "tile_maze/player/TilePainter.h"
+#include "tile_maze/themes/ThemeMaterials.h"
+#include "tile_maze/views/BallViews.h"
+#include "tile_maze/views/PaintedTileAnimatorController.h"
+#include "tile_maze/views/PlayerView.h"
+#include "tile_maze/views/TileView.h"
+#include "tile_maze/views/WormPlayerView.h"
 
 using namespace Platform;
 using Platform::Testing::ExpectCopyKeepsValues;
@@ -83,4 +95,60 @@ TEST(ComponentValues, BallComponentsKeepEveryValueInACopy)
     ExpectCopyKeepsValues<TilePainter, TilePainterValues>(
         "TilePainter", [](TilePainter& p, SceneObject& outside)
         { p.playerController = outside.AddComponent<OrvanaPlayerController>(); });
+}
+
+TEST(ComponentValues, ViewsAndEffectsKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<ThemeMaterials, ThemeMaterialsValues>("ThemeMaterials",
+                                                                [](ThemeMaterials& m, SceneObject&)
+                                                                {
+                                                                    m.uiColorDark = Color::Red();
+                                                                    m.templatePaintedTileMaterial =
+                                                                        Material::Create();
+                                                                });
+    ExpectCopyKeepsValues<TileView, TileViewValues>("TileView",
+                                                    [](TileView& v, SceneObject& outside)
+                                                    {
+                                                        v.normalView = &outside;
+                                                        v.paintSound = AudioClip::Create("paint", 1.0f);
+                                                    });
+    ExpectCopyKeepsValues<PaintedTileAnimatorController, PaintedTileAnimatorControllerValues>(
+        "PaintedTileAnimatorController",
+        [](PaintedTileAnimatorController& p, SceneObject& outside)
+        {
+            p.LaunchDelay = 1.0f;
+            p.tileBackground = &outside;
+        });
+    ExpectCopyKeepsValues<DiscoBallView, SquashTransformValues, DiscoBallViewValues>(
+        "DiscoBallView",
+        [](DiscoBallView& d, SceneObject& outside)
+        {
+            d.Strength = 3.0f;
+            d.scaleTarget = &outside.GetTransform();
+            d.rotationSpeed = 4.0f;
+        });
+    ExpectCopyKeepsValues<SquashAndStretch, SquashAndStretchValues>("SquashAndStretch",
+                                                                    [](SquashAndStretch& s, SceneObject&)
+                                                                    {
+                                                                        s.Test = true;
+                                                                        s.Squash = 0.25f;
+                                                                        s.Dampening = 0.5f;
+                                                                    });
+    ExpectCopyKeepsValues<PlayerView, PlayerViewValues>("PlayerView", [](PlayerView& v, SceneObject&)
+                                                        { v.SetupBallColorEnabled = false; });
+    ExpectCopyKeepsValues<Gem, GemValues>("Gem", [](Gem& g, SceneObject&) { g.gemPitchStep = 0.2f; });
+    ExpectCopyKeepsValues<VictoryParticles, VictoryParticlesValues>(
+        "VictoryParticles",
+        [](VictoryParticles& v, SceneObject& outside) { v.defaultVictoryParticles = {&outside}; });
+    ExpectCopyKeepsValues<VignetteCanvas, VignetteCanvasValues>("VignetteCanvas",
+                                                                [](VignetteCanvas& v, SceneObject&)
+                                                                {
+                                                                    v.EndAlpha = 0.9f;
+                                                                    v.fadeTime = 2.0f;
+                                                                });
+    ExpectCopyKeepsValues<CameraDistanceController, CameraDistanceControllerValues>(
+        "CameraDistanceController", [](CameraDistanceController& c, SceneObject&) { c.minDistance = 12.0f; });
+    ExpectCopyKeepsValues<WormPlayerView, WormPlayerViewValues>(
+        "WormPlayerView",
+        [](WormPlayerView& w, SceneObject& outside) { w.snakeTransform = &outside.GetTransform(); });
 }

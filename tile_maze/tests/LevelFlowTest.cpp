@@ -53,9 +53,9 @@ TEST(LevelFlow, TheSceneStartsTheSameInAnyCreationOrder)
 {
     const std::array<std::array<int, TileMazeScenes::PART_COUNT>, 4> orders{{
         TileMazeScenes::USUAL_ORDER,
-        {7, 6, 5, 4, 3, 2, 1, 0},
-        {5, 2, 7, 0, 3, 6, 1, 4},
-        {3, 4, 5, 2, 0, 1, 7, 6},
+        {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {5, 2, 7, 9, 0, 3, 6, 8, 1, 4},
+        {3, 4, 5, 8, 2, 0, 1, 9, 7, 6},
     }};
     std::vector<Start> starts;
     for (const auto& order : orders)
