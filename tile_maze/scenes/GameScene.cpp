@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "shell/GameSceneRegistry.h"
 #include "tile_maze/WorldManager.h"
 #include "tile_maze/data/DataManager.h"
 #include "tile_maze/data/GameConfig.h"
@@ -192,8 +193,7 @@ void Wire(const Parts& parts)
 
 void TileMazeScenes::Register()
 {
-    SceneManager::Register(WorldManager::GAME_SCENE, GAME_SCENE_BUILD_INDEX,
-                           [] { BuildGameScene(USUAL_ORDER); });
+    GameSceneRegistry::Register(WorldManager::GAME_SCENE, [] { BuildGameScene(USUAL_ORDER); });
 }
 
 void TileMazeScenes::BuildGameScene(std::span<const int> order)

@@ -9,7 +9,6 @@
 class TileMazeScenes
 {
 public:
-    static constexpr int GAME_SCENE_BUILD_INDEX = 20;
     static constexpr const char* GRID_OBJECT = "Grid";
     static constexpr const char* TILES_ROOT = "Tiles";
     static constexpr const char* GRID_BUILDER_OBJECT = "GridBuilder";
@@ -27,7 +26,7 @@ public:
     static constexpr int PART_COUNT = 10;
     static constexpr std::array<int, PART_COUNT> USUAL_ORDER{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-    // Registers "_GameScene" and the templates it uses.
+    // Registers "_GameScene" with the shell, in place of its placeholder.
     static void Register();
     static void BuildGameScene() { BuildGameScene(USUAL_ORDER); }
     // Creates the parts in the given order (a permutation of 0 .. PART_COUNT - 1).
