@@ -130,9 +130,10 @@ void BuildEffects(Parts&)
     SceneObject* victory = SceneObject::Create(TileMazeScenes::VICTORY_OBJECT);
     victory->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
     VictoryParticles* particles = victory->AddComponent<VictoryParticles>();
-    for (const auto& [name, colour] : CONFETTI)
+    for (const auto& confetti : CONFETTI)
     {
-        SceneObject* burst = SceneObject::Create(name, &victory->GetTransform());
+        const Color colour = confetti.second;
+        SceneObject* burst = SceneObject::Create(confetti.first, &victory->GetTransform());
         burst->AddComponentWith<ParticleSystem>(
             [colour](ParticleSystem& system)
             {
