@@ -142,6 +142,12 @@ void StateMachine::ResetStateTime()
     }
 }
 
+void StateMachine::ClearState()
+{
+    m_curState.reset();
+    m_curStateName.reset();
+}
+
 void StateMachine::PushState()
 {
     if (m_curState)

@@ -75,6 +75,9 @@ public:
     float DeltaTime() const;
 
     void ResetStateTime();
+    // Forgets the current state without its leave callback, so the next SetState of any name,
+    // the same one included, enters it afresh.
+    void ClearState();
     void PushState();
     void PopState();
     void ClearStack();

@@ -8,6 +8,7 @@
 #include "brick/game/config/BrickLayers.h"
 #include "brick/game/content/Shapes.h"
 #include "brick/game/content/SoundClips.h"
+#include "brick/game/functions/Functions.h"
 #include "brick/game/provider/Providers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -114,6 +115,54 @@ void AddProviders(SceneObject& root, const CellSpec& spec)
     }
 }
 
+void AddFunctions(SceneObject& root, const CellSpec& spec)
+{
+    for (const FunctionSpec& f : spec.functions)
+    {
+        switch (f.kind)
+        {
+        case FunctionKind::Ability:
+        {
+            auto* ability = root.AddComponent<Function::Ability>();
+            ability->m_ability = f.ability;
+            ability->m_value = f.value;
+            break;
+        }
+        case FunctionKind::Bomb:
+        {
+            auto* bomb = root.AddComponent<Function::Bomb>();
+            bomb->m_effectiveRange = f.effectiveRange;
+            bomb->m_range = f.range;
+            break;
+        }
+        case FunctionKind::Shifter:
+        {
+            auto* shifter = root.AddComponent<Function::Shifter>();
+            shifter->m_random = f.random;
+            shifter->m_spreadRange = f.spreadRange;
+            if (f.refAngle)
+            {
+                SceneObject* reference = Child(root, "Direction");
+                reference->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, *f.refAngle});
+                shifter->m_refDirection = &reference->GetTransform();
+            }
+            break;
+        }
+        case FunctionKind::Striker:
+        {
+            auto* striker = root.AddComponent<Function::Striker>();
+            striker->m_effectiveRange = f.effectiveRange;
+            striker->m_range = f.range;
+            striker->m_power = f.power;
+            break;
+        }
+        case FunctionKind::Warp:
+            root.AddComponent<Function::Warp>()->m_warpType = f.warpType;
+            break;
+        }
+    }
+}
+
 void AddActions(SceneObject& root, const CellSpec& spec)
 {
     for (const ActionSpec& a : spec.actions)
@@ -206,6 +255,7 @@ SceneObject* CellBuilder::Build(const CellSpec& spec)
     AddCollider(*root, spec, size);
     AddProviders(*root, spec);
     root->AddComponent<Action::Fader>();
+    AddFunctions(*root, spec);
     AddActions(*root, spec);
     return root;
 }

@@ -6,13 +6,17 @@
 #include "brick/game/actions/Motor.h"
 #include "brick/game/actions/Rotator.h"
 #include "brick/game/ball/Ball.h"
+#include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/board/CameraShake.h"
+#include "brick/game/board/Projectile.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/cells/Supporter.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/content/Shapes.h"
 #include "brick/game/content/SoundClips.h"
+#include "brick/game/functions/Functions.h"
 #include "brick/game/provider/Providers.h"
+#include "platform/render/Camera.h"
 #include "platform/testing/ValuesCopyCheck.h"
 
 namespace
@@ -110,6 +114,59 @@ TEST(GameValues, ActionsBallsAndTheCameraShakeKeepEveryValueInACopy)
                                                               c.shakeAmount = 0.3f;
                                                               c.shakeDuration = 0.2f;
                                                           });
+}
+
+TEST(GameValues, TheBoardFunctionsAndProjectileKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<BrickPlayBoard, BrickPlayBoardValues>(
+        "BrickPlayBoard",
+        [](BrickPlayBoard& b, SceneObject& outside)
+        {
+            b.m_cellLayer = &outside.GetTransform();
+            b.m_launcher = outside.AddComponent<Platform::Camera>();
+            b.m_wallObjects = {&outside};
+            b.m_failedSfx = Content::SoundClip("failed");
+            b.m_hitSfx.m_clips = {Content::SoundClip("hit")};
+            b.m_bounceSfx.m_interval = 0.05f;
+            b.m_bombPrefab = &outside;
+        });
+    ExpectCopyKeepsValues<Projectile, ProjectileValues>("Projectile",
+                                                        [](Projectile& p, SceneObject&)
+                                                        {
+                                                            p.m_delay = 0.7f;
+                                                            p.m_hitSfx.m_audipClip =
+                                                                Content::SoundClip("hit");
+                                                        });
+    ExpectCopyKeepsValues<Function::Ability, Function::AbilityValues>("Ability",
+                                                                      [](Function::Ability& a, SceneObject&)
+                                                                      {
+                                                                          a.m_ability = BallAbility::SizeUp;
+                                                                          a.m_value = 150;
+                                                                      });
+    ExpectCopyKeepsValues<Function::Bomb, Function::BombValues>("Bomb",
+                                                                [](Function::Bomb& b, SceneObject&)
+                                                                {
+                                                                    b.m_effectiveRange =
+                                                                        Function::EffectiveRange::Cross;
+                                                                    b.m_range = 3;
+                                                                });
+    ExpectCopyKeepsValues<Function::Shifter, Function::ShifterValues>(
+        "Shifter",
+        [](Function::Shifter& s, SceneObject& outside)
+        {
+            s.m_random = true;
+            s.m_spreadRange = 30.0f;
+            s.m_refDirection = &outside.GetTransform();
+        });
+    ExpectCopyKeepsValues<Function::Striker, Function::StrikerValues>(
+        "Striker",
+        [](Function::Striker& s, SceneObject&)
+        {
+            s.m_effectiveRange = Function::EffectiveRange::Vertical;
+            s.m_power = 4;
+        });
+    ExpectCopyKeepsValues<Function::Warp, Function::WarpValues>("Warp", [](Function::Warp& w, SceneObject&)
+                                                                { w.m_warpType = Function::WarpType::Out; });
 }
 
 TEST(GameValues, ProvidersKeepTheirValueInACopy)
