@@ -1,10 +1,12 @@
 #include "app/Games.h"
 
+#include "snake/scenes/SnakeScene.h"
 #include "solitaire/scenes/SolitaireScene.h"
 
 // One call per game that has scenes of its own, for example `TileMazeScenes::Register();` (the
 // game's library is linked by app/CMakeLists.txt).
 void RegisterGames()
 {
+    Quillet::SnakeScene::Register();
     SolitaireScene::Register();
 }

@@ -116,11 +116,7 @@ void BallManager::OnDestroyed()
     SingletonBehaviour::OnDestroyed();
 }
 
-BallSnake::BallSnake(const BallSnake& other)
-    : GameBehaviourSingleton(other), startBallCount(other.startBallCount),
-      trailResolution(other.trailResolution), spacing(other.spacing)
-{
-}
+BallSnake::BallSnake(const BallSnake& other) : GameBehaviourSingleton(other), BallSnakeValues(other) {}
 
 void BallSnake::OnAwake()
 {
@@ -230,8 +226,9 @@ void BallSnake::UpdateSnake()
         points.insert(points.begin() + 1, points[0]);
     }
 
+    // Without a spacing every ball would wait on one point for ever: they stay on the trail's end.
     float toCover = spacing;
-    std::size_t next = 1;
+    std::size_t next = spacing > 0.0f ? 1 : balls.size();
     std::size_t lastVisited = 0;
     for (std::size_t i = 0; i + 1 < points.size() && next < balls.size(); ++i)
     {

@@ -72,18 +72,23 @@ private:
     Platform::ListenerId m_listener{0};
 };
 
-class BallSnake : public GameFramework::GameBehaviourSingleton<BallSnake>
+// Designer values.
+struct BallSnakeValues
 {
-public:
-    static constexpr const char* CONTINUE_MESSAGE = "OnContinue";
-    static constexpr const char* NO_BALL_WARNING = "BallSnake : the ball factory gave no ball.";
-
-    // Designer values.
     int startBallCount{5};
     // Smallest head movement that records a new trail point (world units).
     float trailResolution{0.1f};
     // Distance between consecutive balls along the trail (world units).
     float spacing{0.75f};
+
+    friend bool operator==(const BallSnakeValues&, const BallSnakeValues&) = default;
+};
+
+class BallSnake : public GameFramework::GameBehaviourSingleton<BallSnake>, public BallSnakeValues
+{
+public:
+    static constexpr const char* CONTINUE_MESSAGE = "OnContinue";
+    static constexpr const char* NO_BALL_WARNING = "BallSnake : the ball factory gave no ball.";
 
     // The block that consumed the last ball, forgotten once it returns to its pool.
     Platform::Handle<Block> deathBlock;

@@ -137,16 +137,7 @@ HSBColor HSBColor::Lerp(HSBColor a, HSBColor b, float t)
         }
         else
         {
-            float angle = Mathf::LerpAngle(a.h * 360.0f, b.h * 360.0f, t);
-            while (angle < 0.0f)
-            {
-                angle += 360.0f;
-            }
-            while (angle > 360.0f)
-            {
-                angle -= 360.0f;
-            }
-            h = angle / 360.0f;
+            h = Mathf::Repeat(Mathf::LerpAngle(a.h * 360.0f, b.h * 360.0f, t), 360.0f) / 360.0f;
         }
         s = Mathf::Lerp(a.s, b.s, t);
     }

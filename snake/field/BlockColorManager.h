@@ -37,11 +37,11 @@ struct HSBColor
     void Test() {}
 };
 
-class BlockColorManager : public GameFramework::SingletonBehaviour<BlockColorManager>
+// Designer values.
+struct BlockColorManagerValues
 {
-public:
-    // Designer values.
     float a{1.0f};
+    // Degrees.
     float hBegin{0.0f};
     float hEnd{180.0f};
     // On a 0 to 255 scale.
@@ -49,6 +49,19 @@ public:
     float b{210.0f};
     int blockValueBegin{1};
     int blockValueEnd{50};
+
+    friend bool operator==(const BlockColorManagerValues&, const BlockColorManagerValues&) = default;
+};
+
+class BlockColorManager : public GameFramework::SingletonBehaviour<BlockColorManager>,
+                          public BlockColorManagerValues
+{
+public:
+    BlockColorManager() = default;
+    BlockColorManager(const BlockColorManager& other)
+        : SingletonBehaviour(other), BlockColorManagerValues(other)
+    {
+    }
 
     int BlockValueBegin() const { return blockValueBegin; }
     int BlockValueEnd() const { return blockValueEnd; }

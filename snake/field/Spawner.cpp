@@ -14,6 +14,11 @@ using namespace Platform;
 
 namespace Quillet
 {
+namespace
+{
+// Block columns of a line are marked as bits of one word.
+constexpr int MAX_MARKED_COLUMNS = 32;
+} // namespace
 
 int SpawnRandom::Range(int minInclusive, int maxExclusive)
 {
@@ -25,12 +30,7 @@ float SpawnRandom::Value()
     return Random::Value();
 }
 
-Spawner::Spawner(const Spawner& other)
-    : GameBehaviourSingleton(other), windowTopOffset(other.windowTopOffset),
-      windowBottomOffset(other.windowBottomOffset), beginLineBottom(other.beginLineBottom),
-      column(other.column), cellSize(other.cellSize), random(other.random)
-{
-}
+Spawner::Spawner(const Spawner& other) : GameBehaviourSingleton(other), SpawnerValues(other) {}
 
 int Spawner::RandomRange(int minInclusive, int maxInclusive)
 {
@@ -148,9 +148,9 @@ unsigned Spawner::DrawBlockColumns(const SpawnManager& tuning)
 {
     const int wanted = RandomRange(tuning.blockLineCountMin, tuning.blockLineCountMax);
     // Candidate columns in order; a pick removes itself and its two neighbours.
-    int candidates[32];
+    int candidates[MAX_MARKED_COLUMNS];
     int count = 0;
-    for (int c = 0; c < column && c < 32; ++c)
+    for (int c = 0; c < column && c < MAX_MARKED_COLUMNS; ++c)
     {
         candidates[count++] = c;
     }
@@ -220,7 +220,7 @@ void Spawner::GenerateLine()
         else if (secondPhase)
         {
         }
-        else if (ordinary && (marked & (1u << c)) != 0)
+        else if (ordinary && c < MAX_MARKED_COLUMNS && (marked & (1u << c)) != 0)
         {
             SpawnBlock(tuning, centre, firstOrLast, firstOrLast);
         }

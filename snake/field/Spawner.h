@@ -17,18 +17,19 @@
 namespace Quillet
 {
 
-// The spawner's tuning.
-class SpawnManager : public GameFramework::SingletonBehaviour<SpawnManager>
+// The spawner's tuning (designer values).
+struct SpawnManagerValues
 {
-public:
     struct StartingPhase
     {
         int intervalHeight{5};
         int ballCount{3};
+        friend bool operator==(const StartingPhase&, const StartingPhase&) = default;
     };
     struct SecondPhase
     {
         int intervalHeight{3};
+        friend bool operator==(const SecondPhase&, const SecondPhase&) = default;
     };
 
     StartingPhase startingPhase;
@@ -54,6 +55,15 @@ public:
     float minFirstAndLastBlockLineValueFactor{0.25f};
     // Chance of a bar right of a cell on a block line.
     float barProbability{0.2f};
+
+    friend bool operator==(const SpawnManagerValues&, const SpawnManagerValues&) = default;
+};
+
+class SpawnManager : public GameFramework::SingletonBehaviour<SpawnManager>, public SpawnManagerValues
+{
+public:
+    SpawnManager() = default;
+    SpawnManager(const SpawnManager& other) : SingletonBehaviour(other), SpawnManagerValues(other) {}
 };
 
 // Where the spawner's draws come from: the global generator unless a test or a run scripts them.
@@ -67,7 +77,24 @@ public:
     virtual float Value();
 };
 
-class Spawner : public GameFramework::GameBehaviourSingleton<Spawner>
+// Designer values.
+struct SpawnerValues
+{
+    // The generation window, relative to the spawner's height.
+    float windowTopOffset{9.6f};
+    float windowBottomOffset{-9.6f};
+    // Bottom of line 0 above startOffset.
+    float beginLineBottom{9.6f};
+    int column{5};
+    // Cell width and line height.
+    Platform::Vector2 cellSize{2.0f, 2.0f};
+    // The draws; empty: the global generator.
+    std::shared_ptr<SpawnRandom> random;
+
+    friend bool operator==(const SpawnerValues&, const SpawnerValues&) = default;
+};
+
+class Spawner : public GameFramework::GameBehaviourSingleton<Spawner>, public SpawnerValues
 {
 public:
     struct Coordinates
@@ -88,18 +115,6 @@ public:
         "Spawner : no SpawnManager in the scene, nothing is spawned.";
     static constexpr const char* TOO_MANY_BALLS_WARNING =
         "Spawner : more starting balls than starting cells; every cell gets one.";
-
-    // Designer values.
-    // The generation window, relative to the spawner's height.
-    float windowTopOffset{9.6f};
-    float windowBottomOffset{-9.6f};
-    // Bottom of line 0 above startOffset.
-    float beginLineBottom{9.6f};
-    int column{5};
-    // Cell width and line height.
-    Platform::Vector2 cellSize{2.0f, 2.0f};
-    // The draws; empty: the global generator.
-    std::shared_ptr<SpawnRandom> random;
 
     int currentLine{0};
     int currentIntervalHeight{0};

@@ -18,21 +18,7 @@ namespace Quillet
 {
 
 BallMovementManager::BallMovementManager(const BallMovementManager& other)
-    : SingletonBehaviour(other), verticalSpeedAccelerationStepValue(other.verticalSpeedAccelerationStepValue),
-      verticalSpeedAccelerationStepCount(other.verticalSpeedAccelerationStepCount),
-      verticalSpeedMax(other.verticalSpeedMax), verticalSpeed(other.verticalSpeed),
-      verticalSmoothTime(other.verticalSmoothTime),
-      horizontalCentimeterToWorldUnit(other.horizontalCentimeterToWorldUnit),
-      limitHorizontalSpeed(other.limitHorizontalSpeed), horizontalSpeedMax(other.horizontalSpeedMax),
-      horizontalSmoothTime(other.horizontalSmoothTime), horizontalAmplitudeMax(other.horizontalAmplitudeMax),
-      verticalToHorizontalTreshold(other.verticalToHorizontalTreshold),
-      verticalToHorizontalWeight(other.verticalToHorizontalWeight),
-      maxSpeedRectification(other.maxSpeedRectification), normalStickControl(other.normalStickControl),
-      normalStickHorizontalSpeed(other.normalStickHorizontalSpeed),
-      normalStickHorizontalAmplitudeInCentimeter(other.normalStickHorizontalAmplitudeInCentimeter),
-      useSwipe(other.useSwipe), swipeVelocityMax(other.swipeVelocityMax),
-      delayBetweenHitByHitCountCurve(other.delayBetweenHitByHitCountCurve),
-      minBlockHitAnimationSpeed(other.minBlockHitAnimationSpeed)
+    : SingletonBehaviour(other), BallMovementManagerValues(other)
 {
 }
 

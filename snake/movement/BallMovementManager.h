@@ -16,15 +16,9 @@ namespace Quillet
 class Ball;
 class Block;
 
-class BallMovementManager : public GameFramework::SingletonBehaviour<BallMovementManager>
+// Designer values.
+struct BallMovementManagerValues
 {
-public:
-    static constexpr const char* SPEED_ERROR = "speed : ";
-    static constexpr float MAX_VERTICAL_SPEED = 100.0f;
-    // The hit animation's speed where no pacing is known.
-    static constexpr float DEFAULT_HIT_SPEED = 1.0f;
-
-    // Designer values.
     // Score points per speed step, and steps from the start speed to the top speed.
     int verticalSpeedAccelerationStepValue{50};
     int verticalSpeedAccelerationStepCount{10};
@@ -51,6 +45,18 @@ public:
     FloatCurve delayBetweenHitByHitCountCurve;
     // The hit animation's speed when the delay is 0 or less.
     float minBlockHitAnimationSpeed{1.0f};
+
+    friend bool operator==(const BallMovementManagerValues&, const BallMovementManagerValues&) = default;
+};
+
+class BallMovementManager : public GameFramework::SingletonBehaviour<BallMovementManager>,
+                            public BallMovementManagerValues
+{
+public:
+    static constexpr const char* SPEED_ERROR = "speed : ";
+    static constexpr float MAX_VERTICAL_SPEED = 100.0f;
+    // The hit animation's speed where no pacing is known.
+    static constexpr float DEFAULT_HIT_SPEED = 1.0f;
 
     bool wasHittingLastFrame{true};
     bool isHitting{true};

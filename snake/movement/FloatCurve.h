@@ -10,12 +10,14 @@ struct CurveKey
 {
     float time{0.0f};
     float value{0.0f};
+    friend bool operator==(const CurveKey&, const CurveKey&) = default;
 };
 
 struct FloatCurve
 {
     // In increasing time.
     std::vector<CurveKey> keys{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    friend bool operator==(const FloatCurve&, const FloatCurve&) = default;
 
     float Evaluate(float time) const
     {

@@ -48,6 +48,11 @@ void SoundSnake::OnStarted()
         for (int voice = 0; voice < MAXFXLOOP; ++voice)
         {
             SceneObject* copy = model ? SceneObject::Instantiate(*model, &GetTransform()) : nullptr;
+            if (copy)
+            {
+                // A template may be kept inactive; its voices must be able to play.
+                copy->SetActive(true);
+            }
             SoundFXLoop.push_back(copy);
             SourceFXLoop.push_back(copy ? copy->GetComponent<AudioSource>() : nullptr);
         }

@@ -15,7 +15,16 @@
 namespace GameFramework
 {
 
-class ContinueManager : public GameBehaviourSingleton<ContinueManager>
+// Designer values.
+struct ContinueManagerValues
+{
+    int maxContinueByPlay{1};
+    float continueCountdownDuration{5.0f};
+
+    friend bool operator==(const ContinueManagerValues&, const ContinueManagerValues&) = default;
+};
+
+class ContinueManager : public GameBehaviourSingleton<ContinueManager>, public ContinueManagerValues
 {
 public:
     static constexpr const char* TYPE_NAME = "ContinueManager";
@@ -24,9 +33,12 @@ public:
     static constexpr const char* UNASKED_CONTINUE_WARNING =
         "ContinueManager : a continue arrived outside an asked game over and is ignored.";
 
-    // Designer values.
-    int maxContinueByPlay{1};
-    float continueCountdownDuration{5.0f};
+    ContinueManager() = default;
+    // A copy keeps the designer values and starts with no countdown.
+    ContinueManager(const ContinueManager& other)
+        : GameBehaviourSingleton(other), ContinueManagerValues(other)
+    {
+    }
 
     bool continueCountdownInProgress{false};
     float continueCountdownRemainingTime{0.0f};

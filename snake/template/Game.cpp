@@ -16,11 +16,7 @@ using namespace Platform;
 namespace GameFramework
 {
 
-Game::Game(const Game& other)
-    : Behaviour(other), immediateStart(other.immediateStart),
-      delayBeforeCanRestart(other.delayBeforeCanRestart), restartMode(other.restartMode)
-{
-}
+Game::Game(const Game& other) : Behaviour(other), GameValues(other) {}
 
 EGameState Game::State() const
 {

@@ -14,14 +14,19 @@
 namespace GameFramework
 {
 
-class Game : public Platform::Behaviour
+// Designer values.
+struct GameValues
 {
-public:
-    // Designer values.
     bool immediateStart{false};
     float delayBeforeCanRestart{0.5f};
     EGameRestartMode restartMode{EGameRestartMode::HardSceneReload};
 
+    friend bool operator==(const GameValues&, const GameValues&) = default;
+};
+
+class Game : public Platform::Behaviour, public GameValues
+{
+public:
     static inline Platform::Handle<Game> instance;
     static inline Platform::Event<> onLoadGame;
     static inline Platform::Event<> onLoadGameEnd;
