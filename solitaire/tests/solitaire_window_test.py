@@ -13,7 +13,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "app", "tests"))
-from frontend_test import free_display, read_png  # noqa: E402
+from frontend_test import free_display  # noqa: E402
+from png import distinct_colours  # noqa: E402
 
 SEED = "4"
 WIDTH, HEIGHT = 540, 960
@@ -22,15 +23,6 @@ WIDTH, HEIGHT = 540, 960
 HUB_BUTTON_AT = 12
 PLAY_STARTS_AT = 14
 SHOTS = ["solitaire_deal.png", "solitaire_play.png", "solitaire_win.png", "solitaire_map.png"]
-
-
-def distinct_colours(path):
-    _, _, channels, rows = read_png(path)
-    colours = set()
-    for row in rows[::4]:
-        for x in range(0, len(row), channels * 4):
-            colours.add(row[x:x + 3])
-    return len(colours)
 
 
 def fail(message, run=None):
@@ -71,7 +63,7 @@ def main():
         env = dict(os.environ, DISPLAY=f":{display}", SDL_AUDIODRIVER="dummy", HUB_USER_DATA=work,
                    SDL_RENDER_DRIVER="software")
         run = subprocess.run([hub, "--seed", SEED, "--size", f"{WIDTH}x{HEIGHT}", "--script", script], env=env,
-                             capture_output=True, text=True, timeout=300)
+                             capture_output=True, text=True, timeout=300, cwd=work)
         if run.returncode != 0:
             return fail(f"the application exited with {run.returncode}", run)
         scenes = [line[len("scene: "):] for line in run.stdout.splitlines() if line.startswith("scene: ")]
