@@ -573,3 +573,23 @@ TEST_F(TableTest, RestoreOfAFixturePutsEveryCardInItsSlot)
     EXPECT_TRUE(pile->IsDrawEnabled());
     EXPECT_FALSE(table->IsInputBlocked());
 }
+
+TEST_F(TableTest, MetricsFollowTheScreenAndSizeTheCamera)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        float scale;
+        float orthographic;
+    };
+    for (const Case& c :
+         {Case{800, 1600, 1.08f, 8.0f}, Case{1080, 1920, 1.43f, 9.6f}, Case{540, 960, 0.755f, 4.8f}})
+    {
+        Platform::Screen::SetResolution(c.width, c.height);
+        SoluteGameControl::Instance()->InitGameData();
+        EXPECT_NEAR(SoliteGameData::CARD_SCALE, c.scale, NEAR) << c.width;
+        EXPECT_NEAR(SoliteGameData::CARD_HEIGHT, 1.4f * c.scale, NEAR) << c.width;
+        EXPECT_EQ(Platform::Camera::Main()->OrthographicSize(), c.orthographic) << c.height;
+    }
+}
