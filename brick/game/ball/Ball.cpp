@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "brick/game/ball/Angles.h"
 #include "brick/game/board/IPlayBoard.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/config/Configure.h"
@@ -16,12 +17,6 @@ namespace
 // Directions closer than this to an axis after a wall bounce are pushed off it.
 constexpr float AXIS_LIMIT = 0.02f;
 constexpr float RECOVERY_DURATION = 0.3f;
-
-Platform::Vector2 DirectionOf(float angle)
-{
-    const float radians = angle * Platform::Mathf::DEG2RAD;
-    return {-std::sin(radians), std::cos(radians)};
-}
 } // namespace
 
 std::uint64_t IdentityOf(const Platform::Object& object)
@@ -111,7 +106,7 @@ void Ball::Activate(Platform::Vector3 position, Platform::Vector3 direction, Abi
     m_bounceCount = 0;
     if (Platform::Rigidbody2D* body = m_rigidBody.Get())
     {
-        body->SetVelocity(DirectionOf(direction.z) * Configure::BALL_SPEED);
+        body->SetVelocity(DirectionOfAngle(direction.z) * Configure::BALL_SPEED);
         body->Sleep();
     }
     IsActive = true;
@@ -166,7 +161,7 @@ void Ball::SetDirection(float angle)
     GetTransform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle));
     if (Platform::Rigidbody2D* body = m_rigidBody.Get())
     {
-        body->SetVelocity(DirectionOf(angle) * Configure::BALL_SPEED);
+        body->SetVelocity(DirectionOfAngle(angle) * Configure::BALL_SPEED);
         if (!body->IsAwake())
         {
             body->WakeUp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "brick/framework/pool/ObjectPoolManager.h"
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/config/Configure.h"
@@ -81,16 +82,17 @@ void Projectile::OnFrame()
     m_impactTimer = 0.0f;
     Destroyable* target = m_target.Get();
     m_target.Reset();
-    if (!target || target->CurDurability() <= 0)
+    if (target && target->CurDurability() > 0)
     {
-        return;
+        const int damage = DamageFor(target->CurDurability(), m_power);
+        if (damage > 0)
+        {
+            target->OnHit(damage, true);
+            Play(m_hitSfx);
+        }
     }
-    const int damage = DamageFor(target->CurDurability(), m_power);
-    if (damage > 0)
-    {
-        target->OnHit(damage, true);
-        Play(m_hitSfx);
-    }
+    // Its work is done: the effect goes back to the pool it came from.
+    Qel::ObjectPoolManager::DestroyWithPool(&GetSceneObject());
 }
 
 } // namespace Talvor

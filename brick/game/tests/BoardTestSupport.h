@@ -19,6 +19,7 @@
 #include "brick/game/content/SoundClips.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelAsset.h"
+#include "brick/game/tests/RowSupport.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
@@ -136,12 +137,7 @@ public:
               std::shared_ptr<Mirtle::Ovindo::Tarsk::Level> restored = nullptr)
     {
         level = restored ? restored : data->Instantiate();
-        const std::weak_ptr<Mirtle::Ovindo::Tarsk::Level> weak = level;
-        board->BuildRowImplement = [weak](int row) -> Mirtle::Ovindo::Tarsk::Level::Row*
-        {
-            const auto l = weak.lock();
-            return l ? l->GetRow(row) : nullptr;
-        };
+        board->BuildRowImplement = RowsOf(level);
         board->Prepare(data, level);
         board->SetState(Talvor::BrickPlayBoard::STATE_READY);
         board->SetState(Talvor::BrickPlayBoard::STATE_START);

@@ -6,6 +6,8 @@
 #include "brick/game/actions/Motor.h"
 #include "brick/game/actions/Rotator.h"
 #include "brick/game/ball/Ball.h"
+#include "brick/game/ball/Guider.h"
+#include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/board/CameraShake.h"
 #include "brick/game/board/Projectile.h"
@@ -167,6 +169,28 @@ TEST(GameValues, TheBoardFunctionsAndProjectileKeepEveryValueInACopy)
         });
     ExpectCopyKeepsValues<Function::Warp, Function::WarpValues>("Warp", [](Function::Warp& w, SceneObject&)
                                                                 { w.m_warpType = Function::WarpType::Out; });
+}
+
+TEST(GameValues, TheLauncherAndTheGuideKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<Launcher, LauncherValues>("Launcher",
+                                                    [](Launcher& l, SceneObject& outside)
+                                                    {
+                                                        l.m_spawnTransform = &outside.GetTransform();
+                                                        l.m_defaultSprite = Content::DiscSprite();
+                                                        l.m_randomDeployTables = {-1.0f, 1.0f};
+                                                        l.m_maxAngle = 80.0f;
+                                                        l.m_touchLayerMask = 1 << 14;
+                                                        l.m_fireSfx.m_volume = 0.4f;
+                                                        l.m_indicatorGroup = &outside;
+                                                        l.m_ballPrefab = &outside;
+                                                    });
+    ExpectCopyKeepsValues<Guider, GuiderValues>("Guider",
+                                                [](Guider& g, SceneObject& outside)
+                                                {
+                                                    g.m_guideSample = &outside;
+                                                    g.m_guideElementCount = 12;
+                                                });
 }
 
 TEST(GameValues, ProvidersKeepTheirValueInACopy)
