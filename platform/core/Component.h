@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -19,6 +20,21 @@ class Collider2D;
 struct Collision2D;
 class Collider;
 struct Collision;
+
+namespace Detail
+{
+// The hooks the frame calls on every live behaviour whose type overrides them; each has its own
+// list of behaviours, so a frame never calls an empty hook.
+enum HookList : std::uint8_t
+{
+    PHYSICS_STEP_HOOKS,
+    FRAME_HOOKS,
+    LATE_FRAME_HOOKS,
+    PAUSE_HOOKS,
+    QUIT_HOOKS,
+    HOOK_LIST_COUNT,
+};
+} // namespace Detail
 
 class Component : public Object
 {
@@ -73,7 +89,10 @@ private:
     bool m_destroyed{false};
     bool m_destroyHookRun{false};
     bool m_batchQueued{false};
-    std::int32_t m_updateIndex{-1};
+    bool m_inHookLists{false};
+    // Bit per hook list: the hooks its type overrides.
+    std::uint8_t m_hooks{0};
+    std::int32_t m_hookSlots[Detail::HOOK_LIST_COUNT]{-1, -1, -1, -1, -1};
 };
 
 class Behaviour : public Component
@@ -132,5 +151,41 @@ private:
     friend class World;
     std::int32_t m_routineHead{-1};
 };
+
+namespace Detail
+{
+// The hook lists a behaviour of type T belongs to. A hook T does not override is still named as
+// Behaviour's own member; an override the runtime cannot name (protected or private) counts as one.
+template <class T> constexpr std::uint8_t HooksOf()
+{
+    using Plain = void (Behaviour::*)();
+    using Pause = void (Behaviour::*)(bool);
+    unsigned hooks = 0;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+    {
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Plain>; })
+        {
+            hooks |= 1u << PHYSICS_STEP_HOOKS;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; })
+        {
+            hooks |= 1u << FRAME_HOOKS;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Plain>; })
+        {
+            hooks |= 1u << LATE_FRAME_HOOKS;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnApplicationPause), Pause>; })
+        {
+            hooks |= 1u << PAUSE_HOOKS;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnApplicationQuit), Plain>; })
+        {
+            hooks |= 1u << QUIT_HOOKS;
+        }
+    }
+    return static_cast<std::uint8_t>(hooks);
+}
+} // namespace Detail
 
 } // namespace Platform

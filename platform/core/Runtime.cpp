@@ -63,7 +63,7 @@ void Runtime::Frame(float realDelta)
     r.phase = 3;
     while (Time::TakePhysicsStep())
     {
-        World::CallHook<&Behaviour::OnPhysicsStep>();
+        World::CallHook<Detail::PHYSICS_STEP_HOOKS, &Behaviour::OnPhysicsStep>();
         RoutineScheduler::ResumePhysicsStep();
         const float step = Time::FixedDeltaTime();
         ForSystems([step](RuntimeSystem& s) { s.OnPhysicsStep(step); });
@@ -74,7 +74,7 @@ void Runtime::Frame(float realDelta)
     ForSystems([](RuntimeSystem& s) { s.OnSampleInput(); });
 
     r.phase = 5;
-    World::CallHook<&Behaviour::OnFrame>();
+    World::CallHook<Detail::FRAME_HOOKS, &Behaviour::OnFrame>();
 
     r.phase = 6;
     ForSystems([](RuntimeSystem& s) { s.OnBeforeRoutines(); });
@@ -87,7 +87,7 @@ void Runtime::Frame(float realDelta)
     ForSystems([delta, unscaled](RuntimeSystem& s) { s.OnAdvanceTweens(delta, unscaled); });
 
     r.phase = 8;
-    World::CallHook<&Behaviour::OnLateFrame>();
+    World::CallHook<Detail::LATE_FRAME_HOOKS, &Behaviour::OnLateFrame>();
 
     r.phase = 9;
     ForSystems([](RuntimeSystem& s) { s.OnDraw(); });
@@ -119,7 +119,7 @@ void Runtime::RemoveSystem(RuntimeSystem* system)
 
 void Runtime::SendApplicationPause(bool paused)
 {
-    World::ForEachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    World::ForEachLive(Detail::PAUSE_HOOKS, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
     if (paused)
     {
         Prefs::Save();
@@ -128,7 +128,7 @@ void Runtime::SendApplicationPause(bool paused)
 
 void Runtime::SendApplicationQuit()
 {
-    World::ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+    World::ForEachLive(Detail::QUIT_HOOKS, [](Behaviour& b) { b.OnApplicationQuit(); });
     Prefs::Save();
 }
 

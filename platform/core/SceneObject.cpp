@@ -78,12 +78,13 @@ bool SceneObject::IsCreatingTemplates()
     return World::CreatingTemplates();
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+void SceneObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner, std::uint8_t hooks,
                          const std::function<void()>* init)
 {
     Component* raw = component.get();
     raw->m_owner = this;
     raw->m_cloner = cloner;
+    raw->m_hooks = hooks;
     m_components.push_back(std::move(component));
     if (init)
     {

@@ -93,7 +93,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), &CloneAs<T>, nullptr);
+        Attach(std::move(owned), &CloneAs<T>, Detail::HooksOf<T>(), nullptr);
         return raw;
     }
     template <class T, class Init>
@@ -103,7 +103,7 @@ public:
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
         std::function<void()> run = [raw, &init] { init(*raw); };
-        Attach(std::move(owned), &CloneAs<T>, &run);
+        Attach(std::move(owned), &CloneAs<T>, Detail::HooksOf<T>(), &run);
         return raw;
     }
 
@@ -180,7 +180,7 @@ private:
     explicit SceneObject(std::string_view name);
     SceneObject(std::string_view name, ObjectId reservedId);
     void AttachTransform();
-    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, std::uint8_t hooks,
                 const std::function<void()>* init);
 
     std::string m_name;

@@ -198,6 +198,12 @@ struct DelayedDestroy
     ObjectId id;
 };
 
+struct HookListState
+{
+    std::vector<Behaviour*> items;
+    int holes{0};
+};
+
 struct WorldState
 {
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -206,8 +212,8 @@ struct WorldState
     int templateDepth{0};
     int batchDepth{0};
     std::vector<ObjectId> batchQueue;
-    std::vector<Behaviour*> updatable;
-    int updatableHoles{0};
+    // Live, started behaviours per hook their type overrides, in the order they started.
+    HookListState hooks[Detail::HOOK_LIST_COUNT];
     int iterating{0};
     std::vector<ObjectId> startQueue;
     std::vector<ObjectId> startScratch;
@@ -242,55 +248,73 @@ bool IsLive(const Component& c)
 void World::CompactUpdatable()
 {
     WorldState& w = W();
-    if (w.iterating > 0 || w.updatableHoles == 0)
+    if (w.iterating > 0)
     {
         return;
     }
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < w.updatable.size(); ++i)
+    for (int list = 0; list < Detail::HOOK_LIST_COUNT; ++list)
     {
-        if (Behaviour* b = w.updatable[i])
+        HookListState& hooks = w.hooks[list];
+        if (hooks.holes == 0)
         {
-            w.updatable[out] = b;
-            World::SetUpdateIndex(*b, static_cast<std::int32_t>(out));
-            ++out;
+            continue;
         }
+        std::size_t out = 0;
+        for (Behaviour* b : hooks.items)
+        {
+            if (b)
+            {
+                hooks.items[out] = b;
+                b->m_hookSlots[list] = static_cast<std::int32_t>(out);
+                ++out;
+            }
+        }
+        hooks.items.resize(out);
+        hooks.holes = 0;
     }
-    w.updatable.resize(out);
-    w.updatableHoles = 0;
-}
-
-void World::SetUpdateIndex(Component& c, std::int32_t index)
-{
-    c.m_updateIndex = index;
 }
 
 void World::AddUpdatable(Behaviour& b)
 {
-    WorldState& w = W();
-    if (b.m_updateIndex >= 0)
+    if (b.m_inHookLists)
     {
         return;
     }
-    b.m_updateIndex = static_cast<std::int32_t>(w.updatable.size());
-    w.updatable.push_back(&b);
+    b.m_inHookLists = true;
+    WorldState& w = W();
+    for (int list = 0; list < Detail::HOOK_LIST_COUNT; ++list)
+    {
+        if ((b.m_hooks >> list) & 1u)
+        {
+            std::vector<Behaviour*>& items = w.hooks[list].items;
+            b.m_hookSlots[list] = static_cast<std::int32_t>(items.size());
+            items.push_back(&b);
+        }
+    }
 }
 
 void World::RemoveUpdatable(Component& c)
 {
-    WorldState& w = W();
-    if (c.m_updateIndex < 0)
+    if (!c.m_inHookLists)
     {
         return;
     }
-    w.updatable[static_cast<std::size_t>(c.m_updateIndex)] = nullptr;
-    c.m_updateIndex = -1;
-    ++w.updatableHoles;
+    c.m_inHookLists = false;
+    WorldState& w = W();
+    for (int list = 0; list < Detail::HOOK_LIST_COUNT; ++list)
+    {
+        if (const std::int32_t slot = c.m_hookSlots[list]; slot >= 0)
+        {
+            w.hooks[list].items[static_cast<std::size_t>(slot)] = nullptr;
+            ++w.hooks[list].holes;
+            c.m_hookSlots[list] = -1;
+        }
+    }
 }
 
-std::vector<Behaviour*>& World::UpdatableList()
+std::vector<Behaviour*>& World::HookListOf(Detail::HookList list)
 {
-    return W().updatable;
+    return W().hooks[list].items;
 }
 void World::BeginIteration()
 {
@@ -920,8 +944,11 @@ void World::ResetForTests()
     w.batchDepth = 0;
     w.templateDepth = 0;
     w.batchQueue.clear();
-    w.updatable.clear();
-    w.updatableHoles = 0;
+    for (HookListState& hooks : w.hooks)
+    {
+        hooks.items.clear();
+        hooks.holes = 0;
+    }
     w.iterating = 0;
     w.startQueue.clear();
     w.destroyQueue.clear();
@@ -1068,7 +1095,7 @@ SceneObject* World::Clone(const SceneObject& original, Transform* parent, bool w
                     Log::Error("A component of \"" + src->m_name + "\" cannot be copied and was left out.");
                     continue;
                 }
-                copy->Attach(std::unique_ptr<Component>(made), c->m_cloner, nullptr);
+                copy->Attach(std::unique_ptr<Component>(made), c->m_cloner, c->m_hooks, nullptr);
             }
         }
     }

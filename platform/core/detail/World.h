@@ -65,26 +65,27 @@ public:
     static void ActivationChanged(SceneObject& root);
     static void EnabledChanged(Component& component);
     static void RunStartPhase();
-    // Calls `call` on every live, started behaviour; entries added meanwhile wait for the next pass.
-    template <class Call> static void ForEachLive(Call&& call)
+    // Calls `call` on every live, started behaviour whose type overrides the list's hook; entries
+    // added meanwhile wait for the next pass.
+    template <class Call> static void ForEachLive(Detail::HookList list, Call&& call)
     {
-        std::vector<Behaviour*>& list = UpdatableList();
+        std::vector<Behaviour*>& items = HookListOf(list);
         BeginIteration();
-        const std::size_t count = list.size();
+        const std::size_t count = items.size();
         for (std::size_t i = 0; i < count; ++i)
         {
-            if (Behaviour* b = list[i])
+            if (Behaviour* b = items[i])
             {
                 call(*b);
             }
         }
         EndIteration();
     }
-    template <void (Behaviour::*HOOK)()> static void CallHook()
+    template <Detail::HookList LIST, void (Behaviour::*HOOK)()> static void CallHook()
     {
-        ForEachLive([](Behaviour& b) { (b.*HOOK)(); });
+        ForEachLive(LIST, [](Behaviour& b) { (b.*HOOK)(); });
     }
-    static std::vector<Behaviour*>& UpdatableList();
+    static std::vector<Behaviour*>& HookListOf(Detail::HookList list);
     static void BeginIteration();
     static void EndIteration();
     static void CompactUpdatable();
@@ -105,7 +106,6 @@ private:
     static void QueueStart(Behaviour& b);
     static void AddUpdatable(Behaviour& b);
     static void RemoveUpdatable(Component& c);
-    static void SetUpdateIndex(Component& c, std::int32_t index);
     static void SetActiveInHierarchy(SceneObject& object, bool active);
     static void CollectChangedTemplate(SceneObject& object, bool parentActive);
     static void ShutDownComponent(Component& c);

@@ -41,18 +41,20 @@ protected:
 
 TEST_F(FrameTest, LoadedSceneCreatesEverythingBeforeAnyStart)
 {
-    SceneManager::Register("S", 0, [] {
-        for (const char* name : {"a", "b", "c"})
-        {
-            SceneObject::Create(name)->AddComponent<Phases>()->label = name;
-        }
-    });
+    SceneManager::Register("S", 0,
+                           []
+                           {
+                               for (const char* name : {"a", "b", "c"})
+                               {
+                                   SceneObject::Create(name)->AddComponent<Phases>()->label = name;
+                               }
+                           });
     SceneManager::LoadScene("S");
     Time::SetFixedDeltaTime(1.0f); // no physics step in this frame
     Runner::Step(1);
-    const std::vector<std::string> expected{"a.created", "b.created", "c.created", "a.started", "b.started",
-                                            "c.started", "a.frame",   "b.frame",   "c.frame",   "a.late",
-                                            "b.late",    "c.late"};
+    const std::vector<std::string> expected{"a.created", "b.created", "c.created", "a.started",
+                                            "b.started", "c.started", "a.frame",   "b.frame",
+                                            "c.frame",   "a.late",    "b.late",    "c.late"};
     EXPECT_EQ(g_log, expected);
 }
 
@@ -151,4 +153,106 @@ TEST_F(FrameTest, DestroyInsideFrameHookIsSafe)
     a->AddComponent<Killer>()->victim = b;
     Runner::Step(2);
     EXPECT_EQ(SceneObject::Find("b"), nullptr);
+}
+
+namespace
+{
+// Behaviours overriding hooks in every way a game declares them.
+class FrameOnly : public Behaviour
+{
+public:
+    std::string label;
+    void OnFrame() override { g_log.push_back(label + ".frame"); }
+};
+
+class LateProtected : public Behaviour
+{
+public:
+    std::string label;
+
+protected:
+    void OnLateFrame() override { g_log.push_back(label + ".late"); }
+};
+
+class StepPrivate : public Behaviour
+{
+public:
+    std::string label;
+
+private:
+    void OnPhysicsStep() override { g_log.push_back(label + ".physics"); }
+};
+
+// Overrides nothing itself: its base's protected late hook still runs.
+class InheritsLate : public LateProtected
+{
+};
+
+class PauseAndQuit : public Behaviour
+{
+public:
+    std::string label;
+    void OnApplicationPause(bool paused) override
+    {
+        g_log.push_back(label + (paused ? ".pause" : ".resume"));
+    }
+    void OnApplicationQuit() override { g_log.push_back(label + ".quit"); }
+};
+
+template <class T> void AddLabelled(const char* name)
+{
+    SceneObject::Create(name)->AddComponentWith<T>([name](T& t) { t.label = name; });
+}
+} // namespace
+
+TEST(HookDispatch, EachTypeIsListedForTheHooksItOverrides)
+{
+    using Detail::HooksOf;
+    constexpr auto bit = [](Detail::HookList list) { return static_cast<std::uint8_t>(1u << list); };
+    static_assert(HooksOf<Behaviour>() == 0);
+    static_assert(HooksOf<Transform>() == 0);
+    static_assert(HooksOf<FrameOnly>() == bit(Detail::FRAME_HOOKS));
+    static_assert(HooksOf<LateProtected>() == bit(Detail::LATE_FRAME_HOOKS));
+    static_assert(HooksOf<StepPrivate>() == bit(Detail::PHYSICS_STEP_HOOKS));
+    static_assert(HooksOf<InheritsLate>() == bit(Detail::LATE_FRAME_HOOKS));
+    static_assert(HooksOf<PauseAndQuit>() == (bit(Detail::PAUSE_HOOKS) | bit(Detail::QUIT_HOOKS)));
+    static_assert(HooksOf<Phases>() == (bit(Detail::PHYSICS_STEP_HOOKS) | bit(Detail::FRAME_HOOKS) |
+                                        bit(Detail::LATE_FRAME_HOOKS)));
+    SUCCEED();
+}
+
+TEST_F(FrameTest, HooksReachOverridesHoweverDeclaredInStartOrder)
+{
+    AddLabelled<StepPrivate>("s");
+    AddLabelled<FrameOnly>("f");
+    AddLabelled<LateProtected>("l");
+    AddLabelled<InheritsLate>("i");
+    AddLabelled<Phases>("p");
+    AddLabelled<PauseAndQuit>("q");
+    Runner::Step(1, 0.02f);
+    const std::vector<std::string> expected{"p.created", "p.started", "s.physics", "p.physics", "f.frame",
+                                            "p.frame",   "l.late",    "i.late",    "p.late"};
+    EXPECT_EQ(g_log, expected);
+    g_log.clear();
+    Runtime::SendApplicationPause(true);
+    Runtime::SendApplicationQuit();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"q.pause", "q.quit"}));
+}
+
+TEST_F(FrameTest, CopiesAndReenabledBehavioursKeepTheirHooks)
+{
+    Time::SetFixedDeltaTime(1.0f);
+    SceneObject* original = SceneObject::Create("o");
+    original->AddComponentWith<LateProtected>([](LateProtected& l) { l.label = "o"; });
+    SceneObject* copy = SceneObject::Instantiate(*original);
+    copy->GetComponent<LateProtected>()->label = "c";
+    Runner::Step(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"o.late", "c.late"}));
+
+    // Re-enabled, a behaviour moves to the end of the order.
+    g_log.clear();
+    original->GetComponent<LateProtected>()->SetEnabled(false);
+    original->GetComponent<LateProtected>()->SetEnabled(true);
+    Runner::Step(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.late", "o.late"}));
 }
