@@ -1,17 +1,19 @@
-// Cost of the frame with many behaviours and many waiting routines, against a bare loop of the
-// same three virtual calls (physics step, frame, late frame) over as many objects; and the heap
-// allocations of a steady frame (counted by the replaced operator new, reported as allocs/frame).
+// The runtime's frame against references that do the same work, each case printing its ratio and
+// the heap allocations of a frame:
+//  - 10,000 behaviours with physics-step and frame hooks, against a loop of real indirect calls of
+//    the same two hooks over as many objects laid out like the runtime's;
+//  - 10,000 behaviours each with a routine waiting many seconds, against the same behaviours
+//    without routines;
+//  - 10,000 routines resumed every frame, against the same behaviours doing that work in their
+//    frame hook.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-#include <vector>
-
+#include "bench/BenchSupport.h"
+#include "bench/CoreReference.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -19,6 +21,8 @@ namespace
 {
 constexpr int COUNT = 10000;
 constexpr float FRAME = 0.02f; // one physics step per frame
+constexpr int STEPS = 10;
+constexpr int WARM_UP_FRAMES = 3;
 
 class Spinner : public Behaviour
 {
@@ -54,100 +58,92 @@ public:
     }
 };
 
-struct BareBase
+class Ticker : public Behaviour
 {
-    virtual ~BareBase() = default;
-    virtual void Step() = 0;
-    virtual void Frame() = 0;
-    virtual void LateFrame() = 0;
-};
-struct Bare final : BareBase
-{
-    float angle{0.0f};
-    void Step() override { angle += 0.5f; }
-    void Frame() override { angle *= 0.999f; }
-    void LateFrame() override {}
+public:
+    int ticks{0};
+    void OnFrame() override { ++ticks; }
 };
 
-void Setup()
+void Fresh()
 {
     Log::SetEcho(false);
     Runtime::ResetForTests();
 }
 
-// Steady frames after a short warm-up, with the heap allocations they make.
-void MeasureFrames(benchmark::State& state)
+void Frame()
 {
-    Runner::Step(3, FRAME);
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = Testing::AllocationCount();
-        Runtime::Frame(FRAME);
-        allocations += Testing::AllocationCount() - before;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    Runtime::ResetForTests();
+    Runtime::Frame(FRAME);
 }
 
-void BM_BareVirtualLoop(benchmark::State& state)
+template <class T> void Populate(bool withRoutine)
 {
-    std::vector<std::unique_ptr<BareBase>> objects;
+    Fresh();
     for (int i = 0; i < COUNT; ++i)
     {
-        objects.push_back(std::make_unique<Bare>());
+        T* behaviour = SceneObject::Create("object")->AddComponent<T>();
+        if constexpr (requires { behaviour->Wait(); })
+        {
+            if (withRoutine)
+            {
+                behaviour->StartRoutine(behaviour->Wait());
+            }
+        }
+        else if constexpr (requires { behaviour->Tick(); })
+        {
+            behaviour->StartRoutine(behaviour->Tick());
+        }
     }
-    for (auto _ : state)
-    {
-        for (auto& o : objects)
-        {
-            o->Step();
-        }
-        for (auto& o : objects)
-        {
-            o->Frame();
-        }
-        for (auto& o : objects)
-        {
-            o->LateFrame();
-        }
-        benchmark::ClobberMemory();
-    }
+    Runner::Step(WARM_UP_FRAMES, FRAME);
 }
-BENCHMARK(BM_BareVirtualLoop);
 
 void BM_FrameWithBehaviours(benchmark::State& state)
 {
-    Setup();
-    for (int i = 0; i < COUNT; ++i)
+    // What the runtime allocates per object before its behaviour: the object, its transform and
+    // its component list.
+    const Bench::ReferenceObjects reference(COUNT, sizeof(Spinner),
+                                            {sizeof(SceneObject), sizeof(Transform), 2 * sizeof(void*)});
+    Populate<Spinner>(false);
+    const Spinner* sample = SceneObject::FindObjectOfType<Spinner>();
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&sample->angle) -
+                                                 reinterpret_cast<const unsigned char*>(sample));
+    if (offset != reference.Objects().front()->FieldOffset())
     {
-        SceneObject::Create("spinner")->AddComponent<Spinner>();
+        state.SkipWithError("the reference objects are not laid out like the behaviours");
+        return;
     }
-    MeasureFrames(state);
+    Bench::Compare(state, STEPS, {{}, Frame},
+                   {{},
+                    [&reference]
+                    {
+                        for (Bench::ReferenceObject* o : reference.Objects())
+                        {
+                            o->Step();
+                        }
+                        for (Bench::ReferenceObject* o : reference.Objects())
+                        {
+                            o->Frame();
+                        }
+                        benchmark::ClobberMemory();
+                    }},
+                   "frame");
+    Runtime::ResetForTests();
 }
 BENCHMARK(BM_FrameWithBehaviours);
 
 void BM_FrameWithWaitingRoutines(benchmark::State& state)
 {
-    Setup();
-    for (int i = 0; i < COUNT; ++i)
-    {
-        Sleeper* s = SceneObject::Create("sleeper")->AddComponent<Sleeper>();
-        s->StartRoutine(s->Wait());
-    }
-    MeasureFrames(state);
+    Bench::Compare(state, STEPS, {[] { Populate<Sleeper>(true); }, Frame},
+                   {[] { Populate<Sleeper>(false); }, Frame}, "frame");
+    Runtime::ResetForTests();
 }
 BENCHMARK(BM_FrameWithWaitingRoutines);
 
 void BM_FrameResumingRoutines(benchmark::State& state)
 {
-    Setup();
-    for (int i = 0; i < COUNT; ++i)
-    {
-        Waker* w = SceneObject::Create("waker")->AddComponent<Waker>();
-        w->StartRoutine(w->Tick());
-    }
-    MeasureFrames(state);
+    Bench::Compare(state, STEPS, {[] { Populate<Waker>(true); }, Frame},
+                   {[] { Populate<Ticker>(false); }, Frame}, "frame");
+    Runtime::ResetForTests();
 }
 BENCHMARK(BM_FrameResumingRoutines);
 } // namespace

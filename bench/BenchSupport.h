@@ -1,0 +1,89 @@
+#pragma once
+// What the benchmarks share: two cases timed in alternating runs, so both see the same machine
+// state, with their ratio and the heap allocations of the measured case per step.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/testing/AllocationCounter.h"
+
+namespace Bench
+{
+
+struct Case
+{
+    // Untimed, before each run of steps (may be empty: the case is built once beforehand).
+    std::function<void()> setup;
+    std::function<void()> step;
+};
+
+// Per benchmark iteration: a run of `steps` steps of `measured`, then one of `reference`. Reports
+// the time of a step of each in microseconds (the fastest run: the one least disturbed by other
+// work), measured over reference as "ratio", and the heap allocations of a measured step as
+// "allocs/<unit>".
+inline void Compare(benchmark::State& state, int steps, const Case& measured, const Case& reference,
+                    const std::string& unit)
+{
+    using Clock = std::chrono::steady_clock;
+    long allocations = 0;
+    const auto timeRun = [steps](const Case& c, double& best, long* allocations)
+    {
+        if (c.setup)
+        {
+            c.setup();
+        }
+        const long before = Platform::Testing::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < steps; ++i)
+        {
+            c.step();
+        }
+        const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / steps;
+        best = std::min(best, micros);
+        if (allocations)
+        {
+            *allocations += Platform::Testing::AllocationCount() - before;
+        }
+    };
+    double ours = std::numeric_limits<double>::infinity();
+    double theirs = std::numeric_limits<double>::infinity();
+    for (auto _ : state)
+    {
+        timeRun(measured, ours, &allocations);
+        timeRun(reference, theirs, nullptr);
+    }
+    state.counters[unit + "_us"] = ours;
+    state.counters["reference_us"] = theirs;
+    state.counters["ratio"] = ours / theirs;
+    state.counters["allocs/" + unit] =
+        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * steps);
+}
+
+// Heap allocations per step of a measured stretch, as "allocs/<unit>".
+class AllocationTally
+{
+public:
+    void Begin() { m_before = Platform::Testing::AllocationCount(); }
+    void End()
+    {
+        m_total += Platform::Testing::AllocationCount() - m_before;
+        ++m_steps;
+    }
+    void Report(benchmark::State& state, const std::string& unit) const
+    {
+        state.counters["allocs/" + unit] =
+            m_steps > 0 ? static_cast<double>(m_total) / static_cast<double>(m_steps) : 0.0;
+    }
+
+private:
+    long m_before{0};
+    long m_total{0};
+    long m_steps{0};
+};
+
+} // namespace Bench
