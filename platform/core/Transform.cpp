@@ -10,6 +10,16 @@
 namespace Platform
 {
 
+namespace
+{
+std::uint32_t s_hierarchyVersion = 0;
+} // namespace
+
+std::uint32_t Transform::HierarchyVersion()
+{
+    return s_hierarchyVersion;
+}
+
 Transform::Transform(const Transform& other)
     : Component(other), m_localPosition(other.m_localPosition), m_localRotation(other.m_localRotation),
       m_localScale(other.m_localScale)
@@ -236,6 +246,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         World::RemoveRoot(self);
     }
     m_parent = parent;
+    ++s_hierarchyVersion;
     if (parent)
     {
         parent->m_children.push_back(this);

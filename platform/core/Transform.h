@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, with the world values
 // derived (and cached until something up the chain changes).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
     const std::vector<Transform*>& Children() const { return m_children; }
+    // Counts parent changes anywhere, so a cache of what lies above an object knows to look again.
+    static std::uint32_t HierarchyVersion();
 
 private:
     friend class SceneObject;

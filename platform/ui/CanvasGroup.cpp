@@ -7,10 +7,18 @@ namespace Platform::UI
 
 namespace
 {
+// Live groups and changes of their input flags; without any group nothing needs a walk.
+int s_liveGroups = 0;
+std::uint32_t s_groupVersion = 0;
+
 // Calls f on each active group from the object upwards, stopping after one that ignores its
 // parents (or when f returns false).
 template <class F> void ForGroups(const SceneObject& object, F&& f)
 {
+    if (s_liveGroups == 0)
+    {
+        return;
+    }
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
     {
         bool stop = false;
@@ -37,6 +45,50 @@ template <class F> void ForGroups(const SceneObject& object, F&& f)
 void CanvasGroup::SetAlpha(float alpha)
 {
     m_alpha = Mathf::Clamp01(alpha);
+}
+
+void CanvasGroup::SetInteractable(bool interactable)
+{
+    if (m_interactable != interactable)
+    {
+        m_interactable = interactable;
+        ++s_groupVersion;
+    }
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks)
+{
+    if (m_blocksRaycasts != blocks)
+    {
+        m_blocksRaycasts = blocks;
+        ++s_groupVersion;
+    }
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore)
+{
+    if (m_ignoreParentGroups != ignore)
+    {
+        m_ignoreParentGroups = ignore;
+        ++s_groupVersion;
+    }
+}
+
+void CanvasGroup::OnEnabled()
+{
+    ++s_liveGroups;
+    ++s_groupVersion;
+}
+
+void CanvasGroup::OnDisabled()
+{
+    --s_liveGroups;
+    ++s_groupVersion;
+}
+
+CanvasGroup::Version CanvasGroup::InputVersion()
+{
+    return Version{s_groupVersion, Transform::HierarchyVersion()};
 }
 
 float CanvasGroup::InheritedAlpha(const SceneObject& object)

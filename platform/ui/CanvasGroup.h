@@ -5,6 +5,8 @@
 //  - interactable false: controls below ignore input (they still catch the pointer).
 //  - blocksRaycasts false: the subtree is transparent to pointers; they reach what is beneath.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 namespace Platform
@@ -22,16 +24,29 @@ public:
     // Kept within 0..1.
     void SetAlpha(float alpha);
     bool Interactable() const { return m_interactable; }
-    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { m_ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // The combined effect of the active groups on an object and its parents.
     static float InheritedAlpha(const SceneObject& object);
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
+
+    // Changes whenever the answer of AllowsInteraction or AllowsRaycasts may have changed for any
+    // object: a group's flags, a group coming or going, or a parent change anywhere.
+    struct Version
+    {
+        std::uint32_t groups{0};
+        std::uint32_t hierarchy{0};
+        friend bool operator==(Version, Version) = default;
+    };
+    static Version InputVersion();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     float m_alpha{1.0f};

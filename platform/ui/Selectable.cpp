@@ -57,7 +57,19 @@ void Selectable::SetInteractable(bool interactable)
 
 bool Selectable::IsInteractable() const
 {
-    return m_interactable && Owner() && CanvasGroup::AllowsInteraction(GetSceneObject());
+    return m_interactable && Owner() && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const
+{
+    const CanvasGroup::Version version = CanvasGroup::InputVersion();
+    if (!m_groupsKnown || version != m_groupsVersion)
+    {
+        m_groupsAllow = CanvasGroup::AllowsInteraction(GetSceneObject());
+        m_groupsVersion = version;
+        m_groupsKnown = true;
+    }
+    return m_groupsAllow;
 }
 
 void Selectable::SetTransition(SelectableTransition transition)

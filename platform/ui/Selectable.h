@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace Platform
@@ -124,6 +125,7 @@ protected:
 
 private:
     SelectionState ComputeState() const;
+    bool GroupsAllowInteraction() const;
     void SetAnimatorTrigger() const;
 
     bool m_interactable{true};
@@ -138,6 +140,10 @@ private:
     bool m_pointerDown{false};
     bool m_hasSelection{false};
     bool m_wasInteractable{true};
+    // What the canvas groups above said, as of the version it was asked at.
+    mutable bool m_groupsAllow{true};
+    mutable bool m_groupsKnown{false};
+    mutable CanvasGroup::Version m_groupsVersion;
 };
 
 } // namespace Platform::UI

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/Animator.h"
 #include "platform/tests/ui/UITesting.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -430,4 +432,48 @@ TEST(TextEstimate, WidthIgnoresRichTagsAndBestFitShrinksToTheRect)
     EXPECT_GE(fitted, text->ResizeTextMinSize());
     EXPECT_LE(Text::EstimateWidth(text->GetText(), static_cast<float>(fitted), true), 200.0f);
     EXPECT_GT(Text::EstimateWidth(text->GetText(), static_cast<float>(fitted + 1), true), 200.0f);
+}
+
+TEST_F(Controls, ButtonFollowsEveryChangeOfTheCanvasGroupsAboveIt)
+{
+    SceneObject* panel = MakeImage("panel", Root(), {}, {400, 400});
+    SceneObject* elsewhere = MakeImage("elsewhere", Root(), {300, 0}, {100, 100});
+    Button* button = MakeButton("b", panel->GetTransform(), {}, {200, 200}, nullptr);
+    CanvasGroup* group = nullptr;
+    CanvasGroup* inner = nullptr;
+    struct Step
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool interactable;
+    };
+    const std::vector<Step> steps{
+        {"no group", [] {}, true},
+        {"a locked group added above",
+         [&] { (group = panel->AddComponent<CanvasGroup>())->SetInteractable(false); }, false},
+        {"the group unlocked", [&] { group->SetInteractable(true); }, true},
+        {"the group locked again", [&] { group->SetInteractable(false); }, false},
+        {"the group disabled", [&] { group->SetEnabled(false); }, true},
+        {"the group enabled", [&] { group->SetEnabled(true); }, false},
+        {"the button moved out from under it",
+         [&] { button->GetTransform().SetParent(&elsewhere->GetTransform()); }, true},
+        {"the button moved back", [&] { button->GetTransform().SetParent(&panel->GetTransform()); }, false},
+        {"an open group on the button ignoring its parents",
+         [&]
+         {
+             inner = button->GetSceneObject().AddComponent<CanvasGroup>();
+             inner->SetIgnoreParentGroups(true);
+         },
+         true},
+        {"it heeds its parents again", [&] { inner->SetIgnoreParentGroups(false); }, false},
+        {"the locked group destroyed", [&] { Object::DestroyImmediate(group); }, true},
+    };
+    for (const Step& step : steps)
+    {
+        step.apply();
+        Runner::Step(1);
+        EXPECT_EQ(button->IsInteractable(), step.interactable) << step.change;
+        EXPECT_EQ(button->CurrentSelectionState() == SelectionState::Disabled, !step.interactable)
+            << step.change;
+    }
 }
