@@ -69,6 +69,7 @@ void Transform::UpdateCache() const
         m_worldRotation = m_localRotation;
         m_lossyScale = m_localScale;
     }
+    ++m_worldVersion;
     m_dirty = false;
 }
 

@@ -84,6 +84,13 @@ public:
     const std::vector<Transform*>& Children() const { return m_children; }
     // Counts parent changes anywhere, so a cache of what lies above an object knows to look again.
     static std::uint32_t HierarchyVersion();
+    // Changes whenever the world position, rotation or scale may have changed, so a cache of what
+    // follows from them knows to work it out again.
+    std::uint32_t WorldVersion() const
+    {
+        UpdateCache();
+        return m_worldVersion;
+    }
 
 private:
     friend class SceneObject;
@@ -102,6 +109,7 @@ private:
     mutable Matrix4x4 m_localToWorld{};
     mutable Quaternion m_worldRotation{Quaternion::Identity()};
     mutable Vector3 m_lossyScale{1.0f, 1.0f, 1.0f};
+    mutable std::uint32_t m_worldVersion{0};
     mutable bool m_dirty{true};
 };
 

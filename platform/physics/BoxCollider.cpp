@@ -11,6 +11,7 @@ namespace Platform
 void BoxCollider::SetSize(Vector3 size)
 {
     m_size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    ShapeChanged();
 }
 
 Detail::Shape3D BoxCollider::WorldShape() const

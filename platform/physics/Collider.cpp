@@ -15,6 +15,25 @@ Collider::Collider(const Collider& other)
 {
 }
 
+void Collider::SetCenter(Vector3 center)
+{
+    m_center = center;
+    ShapeChanged();
+}
+
+void Collider::SetIsTrigger(bool trigger)
+{
+    if (m_isTrigger == trigger)
+    {
+        return;
+    }
+    m_isTrigger = trigger;
+    if (m_index >= 0)
+    {
+        PhysicsWorld3D::Get().TriggerChanged(trigger);
+    }
+}
+
 Collider::~Collider()
 {
     if (m_index >= 0)

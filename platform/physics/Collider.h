@@ -5,6 +5,8 @@
 // against every other collider whose layer may collide with its own; disabling or destroying a
 // collider that overlaps a trigger sends the exit callbacks.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Ray.h"
@@ -27,9 +29,9 @@ public:
     ~Collider() override;
 
     Vector3 Center() const { return m_center; }
-    void SetCenter(Vector3 center) { m_center = center; }
+    void SetCenter(Vector3 center);
     bool IsTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
 
     // The nearest active and enabled rigidbody on the object or a parent.
     Rigidbody* AttachedRigidbody() const;
@@ -45,6 +47,8 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider& other);
+    // A size or radius changed: the world works the shape out again.
+    void ShapeChanged() { ++m_shapeVersion; }
 
 private:
     friend class Detail::PhysicsWorld3D;
@@ -54,6 +58,7 @@ private:
     Vector3 m_center{};
     bool m_isTrigger{false};
     int m_index{-1};
+    std::uint32_t m_shapeVersion{0};
 };
 
 } // namespace Platform

@@ -79,7 +79,14 @@ void PhysicsWorld3D::Add(Collider& collider)
     {
         collider.m_index = static_cast<int>(m_colliders.size());
         m_colliders.push_back(&collider);
+        m_shapes.emplace_back();
+        m_triggers += collider.m_isTrigger ? 1 : 0;
     }
+}
+
+void PhysicsWorld3D::TriggerChanged(bool trigger)
+{
+    m_triggers += trigger ? 1 : -1;
 }
 
 void PhysicsWorld3D::Remove(Collider& collider)
@@ -88,7 +95,10 @@ void PhysicsWorld3D::Remove(Collider& collider)
     {
         return;
     }
+    m_shapes[static_cast<std::size_t>(collider.m_index)] = m_shapes.back();
+    m_shapes.pop_back();
     SwapRemove(m_colliders, collider);
+    m_triggers -= collider.m_isTrigger ? 1 : 0;
     // Its overlaps end now, while it can still be named in the exit callbacks.
     const ObjectId id = collider.GetId();
     auto kept = m_pairs.begin();
@@ -201,30 +211,51 @@ PhysicsWorld3D::PairState* PhysicsWorld3D::FindPair(const PairKey& key)
     return it != m_pairs.end() && !Less(key, it->key) ? &*it : nullptr;
 }
 
+const PhysicsWorld3D::CachedShape& PhysicsWorld3D::ShapeOf(std::size_t index)
+{
+    const Collider& collider = *m_colliders[index];
+    CachedShape& cached = m_shapes[index];
+    const std::uint32_t transformVersion = collider.GetTransform().WorldVersion();
+    if (!cached.known || cached.transformVersion != transformVersion ||
+        cached.shapeVersion != collider.m_shapeVersion)
+    {
+        cached.shape = collider.WorldShape();
+        const Bounds bounds = cached.shape.WorldBounds();
+        cached.min = bounds.Min();
+        cached.max = bounds.Max();
+        cached.transformVersion = transformVersion;
+        cached.shapeVersion = collider.m_shapeVersion;
+        cached.known = true;
+    }
+    return cached;
+}
+
 void PhysicsWorld3D::DetectTriggers()
 {
-    m_entries.clear();
-    bool anyTrigger = false;
-    for (Collider* collider : m_colliders)
+    if (m_triggers == 0 && m_pairs.empty())
     {
-        const Shape3D shape = collider->WorldShape();
-        const Bounds bounds = shape.WorldBounds();
-        m_entries.push_back(Entry{collider, shape, bounds.Min(), bounds.Max()});
-        anyTrigger = anyTrigger || collider->m_isTrigger;
+        return;
     }
     m_found.clear();
-    if (anyTrigger)
+    if (m_triggers > 0)
     {
+        m_entries.clear();
+        for (std::size_t i = 0; i < m_colliders.size(); ++i)
+        {
+            m_entries.push_back(Entry{m_colliders[i], &ShapeOf(i)});
+        }
         std::sort(m_entries.begin(), m_entries.end(),
-                  [](const Entry& x, const Entry& y) { return x.min.x < y.min.x; });
+                  [](const Entry& x, const Entry& y) { return x.cached->min.x < y.cached->min.x; });
         for (std::size_t i = 0; i < m_entries.size(); ++i)
         {
             const Entry& a = m_entries[i];
-            for (std::size_t j = i + 1; j < m_entries.size() && m_entries[j].min.x <= a.max.x; ++j)
+            const CachedShape& sa = *a.cached;
+            for (std::size_t j = i + 1; j < m_entries.size() && m_entries[j].cached->min.x <= sa.max.x; ++j)
             {
                 const Entry& b = m_entries[j];
-                if (!(a.collider->m_isTrigger || b.collider->m_isTrigger) || a.min.y > b.max.y ||
-                    b.min.y > a.max.y || a.min.z > b.max.z || b.min.z > a.max.z)
+                const CachedShape& sb = *b.cached;
+                if (!(a.collider->m_isTrigger || b.collider->m_isTrigger) || sa.min.y > sb.max.y ||
+                    sb.min.y > sa.max.y || sa.min.z > sb.max.z || sb.min.z > sa.max.z)
                 {
                     continue;
                 }
@@ -232,7 +263,7 @@ void PhysicsWorld3D::DetectTriggers()
                 const SceneObject& objectB = b.collider->GetSceneObject();
                 if (&objectA == &objectB ||
                     ((layerMasks[objectA.GetLayer()] >> objectB.GetLayer()) & 1u) == 0 ||
-                    !Overlap(a.shape, b.shape))
+                    !Overlap(sa.shape, sb.shape))
                 {
                     continue;
                 }

@@ -12,6 +12,7 @@ namespace Platform
 void SphereCollider::SetRadius(float radius)
 {
     m_radius = std::max(radius, 0.0f);
+    ShapeChanged();
 }
 
 Detail::Shape3D SphereCollider::WorldShape() const

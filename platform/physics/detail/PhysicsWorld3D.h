@@ -1,7 +1,8 @@
 #pragma once
 // The 3D subset's world (internal to platform/physics): registered colliders and bodies, the body
 // integration, the trigger pairs found each step (sweep over x, then exact tests), and the callbacks
-// delivered after the step.
+// delivered after the step. Without a trigger the search does nothing; a collider's world shape is
+// kept until its transform or its own settings change.
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // A registered collider became a trigger (or stopped being one).
+    void TriggerChanged(bool trigger);
     void Add(Rigidbody& rigidbody);
     void Remove(Rigidbody& rigidbody);
 
@@ -68,12 +71,20 @@ private:
         PairKey key;
         std::uint8_t sides{3};
     };
-    struct Entry
+    // A collider's world shape with its box, as of the versions it was worked out from.
+    struct CachedShape
     {
-        Collider* collider;
         Shape3D shape;
         Vector3 min;
         Vector3 max;
+        std::uint32_t transformVersion{0};
+        std::uint32_t shapeVersion{0};
+        bool known{false};
+    };
+    struct Entry
+    {
+        Collider* collider;
+        const CachedShape* cached;
     };
 
     template <class Item> static void SwapRemove(std::vector<Item*>& list, Item& item);
@@ -82,11 +93,15 @@ private:
     PairState* FindPair(const PairKey& key);
     void Integrate(float dt);
     void DetectTriggers();
+    const CachedShape& ShapeOf(std::size_t index);
     void FlushPending();
     void Deliver(const Event& event);
     void DeliverSide(const Event& event, bool sideA);
 
     std::vector<Collider*> m_colliders;
+    // Parallel to m_colliders.
+    std::vector<CachedShape> m_shapes;
+    int m_triggers{0};
     std::vector<Rigidbody*> m_bodies;
     std::vector<Entry> m_entries;
     std::vector<PairKey> m_found;

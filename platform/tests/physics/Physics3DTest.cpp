@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -165,4 +167,116 @@ TEST(Physics3D, BodiesFallWithTheGlobalGravity)
     body->SetUseGravity(false);
     Steps(1);
     EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-3f);
+}
+
+TEST(Physics3D, KeptShapesFollowEveryChangeOfTheirPlaceSizeAndTriggerFlag)
+{
+    // A trigger still once stepped: each change below moves a collider into or out of it, and the
+    // change must be seen even though nothing else moved.
+    SceneObject* gem = MakeSphere("gem", {0.0f, 0.0f, 0.0f}, 0.5f, true);
+    auto* recorder = gem->AddComponent<PhysicsRecorder>();
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* block = MakeBox3D("block", {3.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    block->GetTransform().SetParent(&holder->GetTransform(), true);
+    auto* box = block->GetComponent<BoxCollider>();
+    Steps(2);
+    ASSERT_EQ(recorder->triggers3D.enter, 0);
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+        bool overlapping;
+    };
+    const std::vector<Change> changes{
+        {"its parent moves it in",
+         [&] {
+             holder->GetTransform().SetPosition({-2.5f, 0.0f, 0.0f});
+         },
+         true},
+        {"its parent moves it out",
+         [&] {
+             holder->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"it is scaled up",
+         [&] {
+             block->GetTransform().SetLocalScale({7.0f, 1.0f, 1.0f});
+         },
+         true},
+        {"it is scaled back",
+         [&] {
+             block->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+         },
+         false},
+        {"it grows",
+         [&] {
+             box->SetSize({7.0f, 1.0f, 1.0f});
+         },
+         true},
+        {"it turns away",
+         [&] {
+             block->GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+         },
+         false},
+        {"it turns back",
+         [&] {
+             block->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+         },
+         true},
+        {"it shrinks",
+         [&] {
+             box->SetSize({1.0f, 1.0f, 1.0f});
+         },
+         false},
+        {"its centre moves in",
+         [&] {
+             box->SetCenter({-3.0f, 0.0f, 0.0f});
+         },
+         true},
+        {"its centre moves back",
+         [&] {
+             box->SetCenter({0.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"the trigger grows", [&] { gem->GetComponent<SphereCollider>()->SetRadius(2.6f); }, true},
+        {"the trigger stops being one", [&] { gem->GetComponent<SphereCollider>()->SetIsTrigger(false); },
+         false},
+        {"the trigger is one again", [&] { gem->GetComponent<SphereCollider>()->SetIsTrigger(true); }, true},
+    };
+    int enters = 0;
+    int exits = 0;
+    for (const Change& change : changes)
+    {
+        change.apply();
+        Steps(1);
+        enters += change.overlapping ? 1 : 0;
+        exits += change.overlapping ? 0 : 1;
+        EXPECT_EQ(recorder->triggers3D.enter, enters) << change.what;
+        EXPECT_EQ(recorder->triggers3D.exit, exits) << change.what;
+    }
+}
+
+TEST(Physics3D, ABoxBecomingATriggerOverAnotherEntersIt)
+{
+    // Neither is a trigger at first: nothing is searched, nothing is heard.
+    SceneObject* zone = MakeBox3D("zone", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+    SceneObject* crate = MakeBox3D("crate", {0.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    auto* recorder = crate->AddComponent<PhysicsRecorder>();
+    Steps(3);
+    EXPECT_EQ(recorder->triggers3D.enter, 0);
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Steps(1);
+    EXPECT_EQ(recorder->triggers3D.enter, 1);
+    zone->GetComponent<BoxCollider>()->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(recorder->triggers3D.exit, 1);
+
+    // A trigger made while its object was inactive counts once the object is active.
+    SceneObject* late = SceneObject::Create("late");
+    late->SetActive(false);
+    late->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    late->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(recorder->triggers3D.enter, 2);
 }
