@@ -1,0 +1,88 @@
+// Headless frames of the hub and of the ball maze, with their heap allocations per frame and their
+// speed-up over the same frames before the hot-spot work (the hub asked every canvas group above
+// every control each frame; the ball maze worked out all of its cubes' shapes each step although
+// it has no trigger). Those figures were measured on the build machine at commit 7579c4f
+// (RelWithDebInfo, g++ 12, the machine shared with other builds); on another machine only the
+// ratio between runs of this benchmark there means anything. The instruction counts of a frame
+// (valgrind --tool=callgrind --toggle-collect='*SteadyFrame*') were 92,171 for the hub and 94,179
+// for the ball maze.
+//
+// Allocations: the ads adapter's timed interstitial requests allocate (a new request every so
+// often while none is loaded), so a long run shows a tiny non-zero figure; frames between them
+// allocate nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/BenchSupport.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scenes.h"
+#include "shell/MainAll.h"
+#include "shell/hub/ShellApp.h"
+#include "shell/hub/scenes/ShellScenes.h"
+
+using namespace Platform;
+
+namespace
+{
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int SETTLE_FRAMES = 120;
+constexpr double HUB_FRAME_BEFORE_US = 7.26;
+constexpr double BALL_MAZE_FRAME_BEFORE_US = 11.4;
+constexpr const char* BALL_MAZE_SCENE = "BallMaze";
+
+void Enter(const char* scene)
+{
+    Log::SetEcho(false);
+    Runtime::ResetForTests();
+    ShellApp::RegisterScenes();
+    SceneManager::LoadScene(ShellScenes::SPLASH_SCENE);
+    Runner::Step(1, FRAME);
+    Log::SetEcho(false);
+    SceneManager::LoadScene(scene);
+    Runner::Step(SETTLE_FRAMES, FRAME);
+}
+
+// Out of line so an instruction-count profiler can be pointed at the steady frames alone.
+[[gnu::noinline]] void SteadyFrame()
+{
+    Runtime::Frame(FRAME);
+}
+
+void MeasureScene(benchmark::State& state, const char* scene, double beforeMicros)
+{
+    Enter(scene);
+    Bench::AllocationTally allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        allocations.Begin();
+        SteadyFrame();
+        allocations.End();
+    }
+    const double micros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    allocations.Report(state, "frame");
+    state.counters["frame_us"] = micros;
+    state.counters["before_us"] = beforeMicros;
+    state.counters["speedup"] = beforeMicros / micros;
+    Runtime::ResetForTests();
+}
+
+void BM_HubFrame(benchmark::State& state)
+{
+    MeasureScene(state, MainAll::MAIN_MENU_SCENE, HUB_FRAME_BEFORE_US);
+}
+BENCHMARK(BM_HubFrame);
+
+void BM_BallMazeFrame(benchmark::State& state)
+{
+    MeasureScene(state, BALL_MAZE_SCENE, BALL_MAZE_FRAME_BEFORE_US);
+}
+BENCHMARK(BM_BallMazeFrame);
+} // namespace
+
+BENCHMARK_MAIN();
