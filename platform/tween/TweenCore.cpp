@@ -126,6 +126,8 @@ TweenRef TweenCore::Create(Library library, Shape shape, float duration)
     r.generation = generation;
     r.items = std::move(items);
     r.inUse = true;
+    r.liveSlot = static_cast<std::uint32_t>(m_live.size());
+    m_live.push_back(index);
     r.library = library;
     r.shape = shape;
     r.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
@@ -626,23 +628,54 @@ bool TweenCore::Nest(std::uint32_t sequence, TweenRef child, float start)
 
 void TweenCore::OnAdvanceTweens(float delta, float unscaledDelta)
 {
-    Busy busy;
-    ++m_pass;
-    const std::uint32_t count = Count();
-    for (std::uint32_t i = 0; i < count; ++i)
     {
-        Record& r = m_records[i];
-        if (!r.inUse || r.killed || r.parent >= 0 || r.createdPass == m_pass)
+        Busy busy;
+        ++m_pass;
+        // Records made meanwhile are appended and first move in the next frame.
+        const std::size_t count = m_live.size();
+        for (std::size_t slot = 0; slot < count; ++slot)
         {
-            continue;
+            const std::uint32_t i = m_live[slot];
+            if (i == FREE_SLOT)
+            {
+                continue;
+            }
+            Record& r = m_records[i];
+            if (!r.inUse || r.killed || r.parent >= 0 || r.createdPass == m_pass)
+            {
+                continue;
+            }
+            if (TargetGone(r))
+            {
+                Drop(i);
+                continue;
+            }
+            Step(i, r.realTime ? unscaledDelta : delta);
         }
-        if (TargetGone(r))
-        {
-            Drop(i);
-            continue;
-        }
-        Step(i, r.realTime ? unscaledDelta : delta);
     }
+    if (m_busy == 0)
+    {
+        CompactLive();
+    }
+}
+
+void TweenCore::CompactLive()
+{
+    if (m_liveHoles == 0)
+    {
+        return;
+    }
+    std::size_t out = 0;
+    for (const std::uint32_t index : m_live)
+    {
+        if (index != FREE_SLOT)
+        {
+            m_records[index].liveSlot = static_cast<std::uint32_t>(out);
+            m_live[out++] = index;
+        }
+    }
+    m_live.resize(out);
+    m_liveHoles = 0;
 }
 
 void TweenCore::Drop(std::uint32_t index)
@@ -670,6 +703,9 @@ void TweenCore::Release(std::uint32_t index)
     r.inUse = false;
     r.killed = false;
     ++r.generation;
+    m_live[r.liveSlot] = FREE_SLOT;
+    r.liveSlot = FREE_SLOT;
+    ++m_liveHoles;
     r.getter = nullptr;
     r.setter = nullptr;
     r.onStart = nullptr;
@@ -690,6 +726,11 @@ void TweenCore::ReleasePending()
         m_pending.pop_back();
         Release(index);
     }
+    // Kills between frames leave holes; once they outnumber the live records they go.
+    if (m_liveHoles > m_live.size() / 2)
+    {
+        CompactLive();
+    }
 }
 
 void TweenCore::OnReset()
@@ -701,6 +742,8 @@ void TweenCore::OnReset()
     {
         Release(i);
     }
+    m_live.clear();
+    m_liveHoles = 0;
     m_defaultEase[0] = DEFAULT_EFFECTS_EASE;
     m_defaultEase[1] = DEFAULT_MOTION_EASE;
 }

@@ -497,3 +497,37 @@ TEST_F(TweenTest, PartKilledOnItsOwnIsSkippedEvenWhenItsRecordIsReused)
     EXPECT_FLOAT_EQ(c.Position().y, 4.0f);
     EXPECT_TRUE(done);
 }
+
+TEST_F(TweenTest, TweensMoveInTheOrderTheyWereMadeWhateverRecordsTheyReuse)
+{
+    // Two tweens of one value: the one made later moves after the other each frame, so it wins,
+    // even when finished tweens have left records free that it and the earlier one reuse.
+    std::vector<std::string> order;
+    const auto tracer = [&order](const char* name)
+    { return [&order, name](float) { order.push_back(name); }; };
+    Tweens::Virtual(0.0f, 1.0f, 10.0f, tracer("long"));
+    // Finishing one after another, each in its own frame.
+    for (int i = 0; i < 4; ++i)
+    {
+        Tweens::Virtual(0.0f, 1.0f, 0.02f + 0.04f * static_cast<float>(i), [](float) {});
+    }
+    Frames(12);
+    Tweens::Virtual(0.0f, 1.0f, 1.0f, tracer("first"));
+    Tweens::Virtual(0.0f, 1.0f, 1.0f, tracer("second"));
+    Tweens::Virtual(0.0f, 1.0f, 1.0f, tracer("third"));
+    order.clear();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"long", "first", "second", "third"}));
+
+    // A burst of many tweens leaves the order of those still running alone.
+    for (int i = 0; i < 1000; ++i)
+    {
+        Tweens::Virtual(0.0f, 1.0f, 0.05f, [](float) {});
+    }
+    Frames(10);
+    Tweens::Virtual(0.0f, 1.0f, 1.0f, tracer("fourth"));
+    order.clear();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"long", "first", "second", "third", "fourth"}));
+    EXPECT_EQ(Tweens::ActiveCount(), 5);
+}

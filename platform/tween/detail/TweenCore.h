@@ -79,6 +79,8 @@ struct Record
     Shape shape{Shape::Lerp};
     std::uint64_t createdPass{0};
     std::int64_t parent{-1};
+    // Place in the core's list of records in use.
+    std::uint32_t liveSlot{UINT32_MAX};
 
     // What is moved, and the objects whose death ends the tween.
     ObjectId target;
@@ -170,10 +172,11 @@ public:
     {
         Busy busy;
         int n = 0;
-        const std::uint32_t count = Count();
-        for (std::uint32_t i = 0; i < count; ++i)
+        const std::size_t count = m_live.size();
+        for (std::size_t slot = 0; slot < count; ++slot)
         {
-            if (!Live(i))
+            const std::uint32_t i = m_live[slot];
+            if (i == FREE_SLOT || !Live(i))
             {
                 continue;
             }
@@ -227,9 +230,16 @@ private:
     void Drop(std::uint32_t index);
     void Release(std::uint32_t index);
     void ReleasePending();
+    void CompactLive();
+
+    static constexpr std::uint32_t FREE_SLOT = UINT32_MAX;
 
     std::deque<Record> m_records;
     std::vector<std::uint32_t> m_free;
+    // Indices of the records in use, in the order they were made (FREE_SLOT where one was released
+    // since the last compaction): a frame costs what is alive, not the most ever alive at once.
+    std::vector<std::uint32_t> m_live;
+    std::size_t m_liveHoles{0};
     std::vector<std::uint32_t> m_pending;
     int m_busy{0};
     std::uint64_t m_pass{0};
