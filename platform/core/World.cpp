@@ -1,6 +1,7 @@
 #include "platform/core/detail/World.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "platform/core/Expect.h"
@@ -220,6 +221,10 @@ struct WorldState
     std::vector<ObjectId> destroyQueue;
     std::vector<ObjectId> destroyScratch;
     std::vector<DelayedDestroy> delayed;
+    // Lists of objects whose active state changed, one per nesting level of activation changes
+    // (hooks may activate other objects), kept for reuse; a deque so deeper levels never move them.
+    std::deque<std::vector<ObjectId>> activationLists;
+    std::size_t activationDepth{0};
 
     WorldState() { Init(); }
     void Init()
@@ -245,6 +250,23 @@ bool IsLive(const Component& c)
 
 } // namespace
 
+void World::CompactHookList(int list)
+{
+    HookListState& hooks = W().hooks[list];
+    std::size_t out = 0;
+    for (Behaviour* b : hooks.items)
+    {
+        if (b)
+        {
+            hooks.items[out] = b;
+            b->m_hookSlots[list] = static_cast<std::int32_t>(out);
+            ++out;
+        }
+    }
+    hooks.items.resize(out);
+    hooks.holes = 0;
+}
+
 void World::CompactUpdatable()
 {
     WorldState& w = W();
@@ -254,23 +276,10 @@ void World::CompactUpdatable()
     }
     for (int list = 0; list < Detail::HOOK_LIST_COUNT; ++list)
     {
-        HookListState& hooks = w.hooks[list];
-        if (hooks.holes == 0)
+        if (w.hooks[list].holes > 0)
         {
-            continue;
+            CompactHookList(list);
         }
-        std::size_t out = 0;
-        for (Behaviour* b : hooks.items)
-        {
-            if (b)
-            {
-                hooks.items[out] = b;
-                b->m_hookSlots[list] = static_cast<std::int32_t>(out);
-                ++out;
-            }
-        }
-        hooks.items.resize(out);
-        hooks.holes = 0;
     }
 }
 
@@ -286,7 +295,12 @@ void World::AddUpdatable(Behaviour& b)
     {
         if ((b.m_hooks >> list) & 1u)
         {
+            // Holes left by behaviours switched off between frames are reclaimed before growing.
             std::vector<Behaviour*>& items = w.hooks[list].items;
+            if (items.size() == items.capacity() && w.hooks[list].holes > 0 && w.iterating == 0)
+            {
+                CompactHookList(list);
+            }
             b.m_hookSlots[list] = static_cast<std::int32_t>(items.size());
             items.push_back(&b);
         }
@@ -596,7 +610,21 @@ void World::ActivationChanged(SceneObject& root)
     }
     const Transform* parent = root.GetTransform().Parent();
     const bool parentActive = parent ? parent->GetSceneObject().m_activeInHierarchy : true;
-    std::vector<ObjectId> changed;
+    WorldState& w = W();
+    if (w.activationDepth == w.activationLists.size())
+    {
+        w.activationLists.emplace_back();
+    }
+    std::vector<ObjectId>& changed = w.activationLists[w.activationDepth];
+    changed.clear();
+    struct Level
+    {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(w.activationDepth);
     CollectChanged(root, parentActive, changed);
     for (const ObjectId id : changed)
     {

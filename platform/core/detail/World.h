@@ -89,6 +89,7 @@ public:
     static void BeginIteration();
     static void EndIteration();
     static void CompactUpdatable();
+    static void CompactHookList(int list);
 
     // Destruction.
     static void QueueDestroy(Object& object, float delaySeconds);
