@@ -8,13 +8,13 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -23,7 +23,6 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -32,6 +31,7 @@ namespace
 constexpr int COLUMNS = 9;
 constexpr int ROWS = 10;
 constexpr int BALLS = 100;
+constexpr int MANY_BALLS = 1000;
 constexpr float RADIUS = 0.17f;
 constexpr float SPEED = 13.0f;
 constexpr float STEP = 0.02f;
@@ -43,6 +43,8 @@ constexpr float RIGHT = 4.5f;
 constexpr float BOTTOM = -7.0f;
 constexpr float TOP = 11.5f;
 constexpr int WARM_UP_STEPS = 50;
+constexpr int STEADY_WARM_UP_STEPS = 3000;
+constexpr int RUN_STEPS = 25;
 
 struct Box
 {
@@ -81,14 +83,14 @@ struct Launch
 };
 
 // The same volley for both worlds: balls spread over the free space, flying upwards at 13.
-std::vector<Launch> Volley()
+std::vector<Launch> Volley(int balls)
 {
     std::mt19937 random(20240611u);
     std::uniform_real_distribution<float> x(LEFT + 0.3f, RIGHT - 0.3f);
     std::uniform_real_distribution<float> y(BOTTOM + 0.5f, -0.5f);
     std::uniform_real_distribution<float> angle(0.35f, 2.8f);
     std::vector<Launch> volley;
-    for (int i = 0; i < BALLS; ++i)
+    for (int i = 0; i < balls; ++i)
     {
         const float a = angle(random);
         volley.push_back({{x(random), y(random)}, {SPEED * std::cos(a), SPEED * std::sin(a)}});
@@ -112,7 +114,7 @@ public:
 };
 
 // Through the components: a board with its ball and brick layers, as the game builds it.
-void BuildComponents()
+void BuildComponents(int balls)
 {
     Log::SetEcho(false);
     Runtime::ResetForTests();
@@ -138,7 +140,7 @@ void BuildComponents()
     {
         addBox(box);
     }
-    for (const Launch& launch : Volley())
+    for (const Launch& launch : Volley(balls))
     {
         SceneObject* ball = SceneObject::Create("ball", &ballLayer->GetTransform());
         ball->SetLayer(BALL_LAYER);
@@ -155,7 +157,7 @@ void BuildComponents()
 }
 
 // The same bodies straight on Box2D.
-std::unique_ptr<b2World> BuildBare()
+std::unique_ptr<b2World> BuildBare(int balls)
 {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     b2FixtureDef fixture;
@@ -185,7 +187,7 @@ std::unique_ptr<b2World> BuildBare()
     fixture.density = 1.0f;
     fixture.filter.categoryBits = 2;
     fixture.filter.maskBits = 1; // balls pass through each other
-    for (const Launch& launch : Volley())
+    for (const Launch& launch : Volley(balls))
     {
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -203,75 +205,43 @@ void StepBare(b2World& world)
     world.Step(STEP, Physics2D::DEFAULT_VELOCITY_ITERATIONS, Physics2D::DEFAULT_POSITION_ITERATIONS);
 }
 
-void BM_HundredBallsComponents(benchmark::State& state)
+void StepComponents()
 {
-    BuildComponents();
-    for (int i = 0; i < WARM_UP_STEPS; ++i)
+    Physics2D::Simulate(STEP);
+}
+
+// Steps long after the start, so every list has grown to what the play needs.
+void BM_ManyBallsSteadyStep(benchmark::State& state)
+{
+    const int balls = static_cast<int>(state.range(0));
+    BuildComponents(balls);
+    for (int i = 0; i < STEADY_WARM_UP_STEPS; ++i)
     {
-        Physics2D::Simulate(STEP);
+        StepComponents();
     }
-    long allocations = 0;
+    Bench::AllocationTally allocations;
     for (auto _ : state)
     {
-        const long before = Testing::AllocationCount();
-        Physics2D::Simulate(STEP);
-        allocations += Testing::AllocationCount() - before;
+        allocations.Begin();
+        StepComponents();
+        allocations.End();
     }
-    state.counters["allocs/step"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    allocations.Report(state, "step");
     Runtime::ResetForTests();
 }
-BENCHMARK(BM_HundredBallsComponents);
-
-void BM_HundredBallsBareBox2D(benchmark::State& state)
-{
-    std::unique_ptr<b2World> world = BuildBare();
-    for (int i = 0; i < WARM_UP_STEPS; ++i)
-    {
-        StepBare(*world);
-    }
-    for (auto _ : state)
-    {
-        StepBare(*world);
-    }
-}
-BENCHMARK(BM_HundredBallsBareBox2D);
+BENCHMARK(BM_ManyBallsSteadyStep)->Arg(BALLS)->Arg(MANY_BALLS);
 
 // Both worlds side by side, in alternating runs of steps so both see the same machine state.
 void BM_HundredBallsRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
-    constexpr int RUN = 25;
-    BuildComponents();
-    std::unique_ptr<b2World> world = BuildBare();
+    BuildComponents(BALLS);
+    std::unique_ptr<b2World> world = BuildBare(BALLS);
     for (int i = 0; i < WARM_UP_STEPS; ++i)
     {
-        Physics2D::Simulate(STEP);
+        StepComponents();
         StepBare(*world);
     }
-    Clock::duration ours{};
-    Clock::duration bare{};
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < RUN; ++i)
-        {
-            Physics2D::Simulate(STEP);
-        }
-        const Clock::time_point middle = Clock::now();
-        for (int i = 0; i < RUN; ++i)
-        {
-            StepBare(*world);
-        }
-        ours += middle - start;
-        bare += Clock::now() - middle;
-    }
-    const double steps = static_cast<double>(state.iterations()) * RUN;
-    const auto micros = [steps](Clock::duration d)
-    { return std::chrono::duration<double, std::micro>(d).count() / steps; };
-    state.counters["ours_us"] = micros(ours);
-    state.counters["bare_us"] = micros(bare);
-    state.counters["ratio"] = micros(ours) / micros(bare);
+    Bench::Compare(state, RUN_STEPS, {{}, StepComponents}, {{}, [&world] { StepBare(*world); }}, "step");
     Runtime::ResetForTests();
 }
 BENCHMARK(BM_HundredBallsRatio);

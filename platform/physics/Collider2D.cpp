@@ -156,7 +156,7 @@ bool Collider2D::IsTouchingLayers(int layerMask) const
         return false;
     }
     const PhysicsWorld2D& world = PhysicsWorld2D::Get();
-    for (const std::int32_t slot : m_link->pairs)
+    for (std::int32_t slot = m_link->firstPair; slot >= 0; slot = world.NextPairOf(slot, *m_link))
     {
         const Detail::PairRecord& record = world.Pair(slot);
         const Detail::ColliderLink* other = record.linkA == m_link ? record.linkB : record.linkA;

@@ -419,6 +419,8 @@ ColliderLink* PhysicsWorld2D::NewLink()
     {
         m_linkStore.push_back(std::make_unique<ColliderLink>());
         link = m_linkStore.back().get();
+        // Not now: a collider may be added from a callback while this step's events are read.
+        m_contactRoomWanted = true;
     }
     else
     {
@@ -426,10 +428,27 @@ ColliderLink* PhysicsWorld2D::NewLink()
         m_freeLinks.pop_back();
     }
     link->fixtures.clear();
-    link->pairs.clear();
+    link->firstPair = -1;
+    link->pairCount = 0;
     link->body = nullptr;
     link->ownsBody = false;
     return link;
+}
+
+void PhysicsWorld2D::ReserveContactRoom()
+{
+    // Room for a few touching pairs per collider and their events, grown with the colliders before
+    // a step (never inside one or while its events are delivered), so the steps of play do not grow
+    // these lists by each new high-water mark.
+    const std::size_t pairs = PAIRS_PER_COLLIDER * m_linkStore.size();
+    if (m_pairs.capacity() >= pairs)
+    {
+        return;
+    }
+    const std::size_t room = std::max(pairs, 2 * m_pairs.capacity());
+    m_pairs.reserve(room);
+    m_freePairs.reserve(room);
+    m_stepEvents.reserve(EVENTS_PER_PAIR * room);
 }
 
 void PhysicsWorld2D::FreeLink(ColliderLink* link)
@@ -1003,6 +1022,11 @@ void PhysicsWorld2D::Step(float dt)
         return;
     }
     ++m_deliveryDepth;
+    if (m_contactRoomWanted)
+    {
+        m_contactRoomWanted = false;
+        ReserveContactRoom();
+    }
     if (m_world && dt > 0.0f)
     {
         Prepare();
@@ -1035,8 +1059,8 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
 
 PairRecord* PhysicsWorld2D::FindPairMutable(const ColliderLink& a, const ColliderLink& b)
 {
-    const ColliderLink& shorter = a.pairs.size() <= b.pairs.size() ? a : b;
-    for (const std::int32_t slot : shorter.pairs)
+    const ColliderLink& shorter = a.pairCount <= b.pairCount ? a : b;
+    for (std::int32_t slot = shorter.firstPair; slot >= 0; slot = NextPairOf(slot, shorter))
     {
         PairRecord& record = m_pairs[static_cast<std::size_t>(slot)];
         if ((record.linkA == &a && record.linkB == &b) || (record.linkA == &b && record.linkB == &a))
@@ -1073,12 +1097,47 @@ std::int32_t PhysicsWorld2D::NewPair()
     return slot;
 }
 
+void PhysicsWorld2D::ChainPair(std::int32_t slot)
+{
+    PairRecord& record = m_pairs[static_cast<std::size_t>(slot)];
+    for (int side = 0; side < 2; ++side)
+    {
+        ColliderLink& link = side == 0 ? *record.linkA : *record.linkB;
+        record.prev[side] = -1;
+        record.next[side] = link.firstPair;
+        if (link.firstPair >= 0)
+        {
+            PairRecord& head = m_pairs[static_cast<std::size_t>(link.firstPair)];
+            head.prev[head.SideOf(&link)] = slot;
+        }
+        link.firstPair = slot;
+        ++link.pairCount;
+    }
+}
+
 void PhysicsWorld2D::FreePair(std::int32_t slot)
 {
     PairRecord& record = m_pairs[static_cast<std::size_t>(slot)];
-    for (ColliderLink* link : {record.linkA, record.linkB})
+    for (int side = 0; side < 2; ++side)
     {
-        link->pairs.erase(std::remove(link->pairs.begin(), link->pairs.end(), slot), link->pairs.end());
+        ColliderLink& link = side == 0 ? *record.linkA : *record.linkB;
+        const std::int32_t before = record.prev[side];
+        const std::int32_t after = record.next[side];
+        if (before >= 0)
+        {
+            PairRecord& p = m_pairs[static_cast<std::size_t>(before)];
+            p.next[p.SideOf(&link)] = after;
+        }
+        else
+        {
+            link.firstPair = after;
+        }
+        if (after >= 0)
+        {
+            PairRecord& n = m_pairs[static_cast<std::size_t>(after)];
+            n.prev[n.SideOf(&link)] = before;
+        }
+        --link.pairCount;
     }
     record.used = false;
     ++record.generation;
@@ -1151,8 +1210,7 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact)
     record.touching = 1;
     record.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     record.enteredStep = m_stepCount;
-    a.pairs.push_back(slot);
-    b.pairs.push_back(slot);
+    ChainPair(slot);
     ContactEvent2D event = MakeEvent(EventKind::Enter, record, slot);
     AddPoints(event, record, *contact);
     record.pendingEnter = static_cast<std::int32_t>(m_stepEvents.size());

@@ -36,8 +36,10 @@ struct ColliderLink
     Body2D* body{nullptr};
     bool ownsBody{false};
     std::vector<b2Fixture*> fixtures;
-    // Slots of the touching pair records this collider is part of.
-    std::vector<std::int32_t> pairs;
+    // The touching pair records this collider is part of, chained through the records themselves
+    // (so a contact never allocates): the first slot, or -1.
+    std::int32_t firstPair{-1};
+    int pairCount{0};
     // What the fixtures were built from, to notice changes.
     Vector3 scale{1.0f, 1.0f, 1.0f};
     Vector2 relativePosition{};
@@ -128,6 +130,11 @@ struct PairRecord
     std::uint8_t enteredSides{0};
     std::uint32_t generation{0};
     bool used{false};
+    // Neighbours in the chains of linkA (index 0) and linkB (index 1); -1 at either end.
+    std::int32_t next[2]{-1, -1};
+    std::int32_t prev[2]{-1, -1};
+
+    int SideOf(const ColliderLink* link) const { return link == linkA ? 0 : 1; }
 };
 
 class PhysicsWorld2D final : public b2ContactListener, public b2ContactFilter
@@ -206,6 +213,12 @@ public:
     bool WorldBounds(b2AABB& bounds) const;
     const PairRecord* FindPair(const ColliderLink& a, const ColliderLink& b) const;
     const PairRecord& Pair(std::int32_t slot) const { return m_pairs[static_cast<std::size_t>(slot)]; }
+    // The pair after `slot` in the chain of `link`, or -1.
+    std::int32_t NextPairOf(std::int32_t slot, const ColliderLink& link) const
+    {
+        const PairRecord& record = Pair(slot);
+        return record.next[record.SideOf(&link)];
+    }
 
     static Collider2D* ColliderOf(const b2Fixture& fixture)
     {
@@ -236,8 +249,12 @@ private:
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
     PairRecord* FindPairMutable(const ColliderLink& a, const ColliderLink& b);
+    static constexpr std::size_t PAIRS_PER_COLLIDER = 4;
+    static constexpr std::size_t EVENTS_PER_PAIR = 2;
+    void ReserveContactRoom();
     std::int32_t NewPair();
     void FreePair(std::int32_t slot);
+    void ChainPair(std::int32_t slot);
     ContactEvent2D MakeEvent(EventKind kind, const PairRecord& record, std::int32_t slot) const;
     void AddPoints(ContactEvent2D& event, const PairRecord& record, b2Contact& contact) const;
 
@@ -256,6 +273,7 @@ private:
     std::vector<Body2D*> m_freeBodies;
     std::vector<std::unique_ptr<ColliderLink>> m_linkStore;
     std::vector<ColliderLink*> m_freeLinks;
+    bool m_contactRoomWanted{false};
     std::vector<PairRecord> m_pairs;
     std::vector<std::int32_t> m_freePairs;
     std::vector<ContactEvent2D> m_stepEvents;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/testing/AllocationCounter.h"
 #include "platform/testing/Precondition.h"
 #include "platform/tests/physics/PhysicsTesting.h"
 
@@ -502,4 +505,62 @@ TEST(Physics2DSettings, DefaultsAndIterations)
     Physics2D::SetLayerCollisionMask(3, ~(1 << 5));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(5, 3));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
+}
+
+TEST_F(Physics2DWorld, ACollidersTouchingPairsFollowOthersLeavingInAnyOrder)
+{
+    // Four balls resting in one trigger, each on a layer of its own; they leave from the middle,
+    // then the front, then the back of the zone's list of pairs.
+    SceneObject* zone = MakeBox("zone", {0.0f, 0.0f}, {4.0f, 4.0f});
+    auto* zoneBox = zone->GetComponent<BoxCollider2D>();
+    zoneBox->SetIsTrigger(true);
+    std::vector<SceneObject*> balls;
+    for (int i = 0; i < 4; ++i)
+    {
+        balls.push_back(MakeBall("ball" + std::to_string(i), {-1.5f + static_cast<float>(i), 0.0f}, 0.3f,
+                                 {0.0f, 0.0f}, 3 + i));
+    }
+    Steps(2);
+    const auto touching = [&](int i)
+    { return balls[static_cast<std::size_t>(i)]->GetComponent<CircleCollider2D>()->IsTouching(*zoneBox); };
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_TRUE(touching(i)) << i;
+    }
+    struct Leave
+    {
+        int ball;
+        std::vector<int> staying;
+    };
+    for (const Leave& leave : {Leave{2, {0, 1, 3}}, Leave{0, {1, 3}}, Leave{3, {1}}, Leave{1, {}}})
+    {
+        balls[static_cast<std::size_t>(leave.ball)]->SetActive(false);
+        Steps(1);
+        int layers = 0;
+        for (const int i : leave.staying)
+        {
+            EXPECT_TRUE(touching(i)) << "ball " << i << " after ball " << leave.ball << " left";
+            layers |= 1 << (3 + i);
+        }
+        EXPECT_EQ(zoneBox->IsTouchingLayers(layers), !leave.staying.empty());
+        EXPECT_FALSE(zoneBox->IsTouchingLayers(1 << (3 + leave.ball))) << "ball " << leave.ball;
+    }
+}
+
+TEST_F(Physics2DWorld, SteadyStepsAllocateNothing)
+{
+    // Balls bouncing in a closed box: contacts begin and end every few steps.
+    MakeBox("left", {-3.5f, 0.0f}, {1.0f, 8.0f});
+    MakeBox("right", {3.5f, 0.0f}, {1.0f, 8.0f});
+    MakeBox("top", {0.0f, 3.5f}, {8.0f, 1.0f});
+    MakeBox("bottom", {0.0f, -3.5f}, {8.0f, 1.0f});
+    for (int i = 0; i < 20; ++i)
+    {
+        const float x = -2.0f + 0.2f * static_cast<float>(i);
+        MakeBall("ball", {x, 0.1f * static_cast<float>(i % 5)}, 0.15f, {3.0f + x, 4.0f - x});
+    }
+    Steps(200);
+    const long before = Testing::AllocationCount();
+    Steps(200);
+    EXPECT_EQ(Testing::AllocationCount() - before, 0);
 }
