@@ -16,6 +16,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -79,13 +80,18 @@ void BM_PoolSpawnAndReturn(benchmark::State& state)
     spawnAll();
     returnAll();
     Runner::Step(1);
+    long allocations = 0;
     for (auto _ : state)
     {
+        const long before = Testing::AllocationCount();
         spawnAll();
         returnAll();
         Runner::Step(1);
+        allocations += Testing::AllocationCount() - before;
     }
     state.SetItemsProcessed(state.iterations() * COUNT);
+    state.counters["allocs/object"] =
+        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * COUNT);
     Runtime::ResetForTests();
 }
 BENCHMARK(BM_PoolSpawnAndReturn)->Unit(benchmark::kMillisecond);
