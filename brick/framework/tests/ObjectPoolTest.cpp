@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/testing/AllocationCounter.h"
 #include "platform/testing/TestScene.h"
 
 namespace
@@ -279,3 +281,48 @@ TEST_F(ObjectPoolTest, DestroyingThePoolDestroysEverythingItMade)
 }
 
 } // namespace
+
+TEST_F(ObjectPoolTest, SpawningAndReturningAllocatesNothingOnceTheCacheHasGrown)
+{
+    // A ball told of its reuse, with a sprite and a child, as the brick game pools them.
+    struct Quiet : Platform::Behaviour, Qel::Internal::IReusableObject
+    {
+        int uses{0};
+        void OnActiveReusable() override { ++uses; }
+        void OnInactiveResuable() override {}
+    };
+    constexpr std::string_view QUIET_PATH = "Test/QuietBall";
+    Platform::Resources::RegisterTemplate(
+        QUIET_PATH,
+        []
+        {
+            SceneObject* quiet = SceneObject::Create("Quiet");
+            quiet->AddComponent<Quiet>();
+            quiet->AddComponent<Platform::SpriteRenderer>();
+            SceneObject::Create("Shadow", &quiet->GetTransform())->AddComponent<Platform::SpriteRenderer>();
+            return quiet;
+        });
+    const SceneObject* tmpl = Platform::Resources::LoadTemplate(QUIET_PATH);
+    std::vector<SceneObject*> out(20);
+    const auto round = [&]
+    {
+        for (std::size_t i = 0; i < out.size(); ++i)
+        {
+            out[i] = ObjectPoolManager::InstantiateWithPool(tmpl, Vector3(static_cast<float>(i), 0.0f, 0.0f));
+        }
+        for (SceneObject* instance : out)
+        {
+            ObjectPoolManager::DestroyWithPool(instance);
+        }
+        StepFrames(1);
+    };
+    round();
+    round();
+    const long before = Platform::Testing::AllocationCount();
+    for (int i = 0; i < 5; ++i)
+    {
+        round();
+    }
+    EXPECT_EQ(Platform::Testing::AllocationCount() - before, 0);
+    EXPECT_EQ(out.front()->GetComponent<Quiet>()->uses, 7);
+}
