@@ -1,5 +1,7 @@
 // The board's side of the in-play items and of the paid continue after a failure.
 
+#include <algorithm>
+
 #include "brick/framework/helper/GenericExt.h"
 #include "brick/framework/pool/ObjectPoolManager.h"
 #include "brick/framework/ui/UIManager.h"
@@ -35,9 +37,20 @@ void ShowProgressIndicator(bool visible)
 }
 } // namespace
 
-void BrickPlayBoard::Bomb()
+bool BrickPlayBoard::Bomb()
 {
+    const bool anyTarget = std::any_of(m_destroyableEntities.begin(), m_destroyableEntities.end(),
+                                       [](const auto& entry)
+                                       {
+                                           const Destroyable* brick = entry.second.Get();
+                                           return brick && brick->IsActive;
+                                       });
+    if (!anyTarget)
+    {
+        return false;
+    }
     StartRoutine(BombSequence());
+    return true;
 }
 
 Platform::Routine BrickPlayBoard::BombSequence()
@@ -85,13 +98,14 @@ bool BrickPlayBoard::DestroyLastLine()
     {
         return false;
     }
-    const int row = m_level->GetLastRowIndex() - m_level->m_scrollPos;
-    const int lowest = m_level->GetLastRowIndex() < 0 ? -1 - m_level->m_scrollPos : row;
-    if (lowest <= 0 || lowest > ROWS - 1)
+    // With every row empty there is nothing to destroy, whatever the scroll position.
+    const int last = m_level->GetLastRowIndex();
+    const int row = last - m_level->m_scrollPos;
+    if (last < 0 || row <= 0 || row > ROWS - 1)
     {
         return false;
     }
-    StartRoutine(LineSequence(lowest));
+    StartRoutine(LineSequence(row));
     return true;
 }
 
@@ -192,7 +206,12 @@ Platform::Routine BrickPlayBoard::Remove3LinesSequence()
     Activate();
     for (int row = 0; row < CONTINUE_LINES; ++row)
     {
-        DestroyLine(row);
+        // Rows the level does not have (below its first one, with a negative scroll position) are
+        // left alone.
+        if (m_level && m_level->GetRow(m_level->m_scrollPos + row))
+        {
+            DestroyLine(row);
+        }
         co_await Platform::WaitSeconds{CONTINUE_LINE_INTERVAL};
     }
     ShowProgressIndicator(false);

@@ -186,8 +186,8 @@ public:
     Platform::SceneObject* SpawnVfx(int x, int y, const Platform::SceneObject* tmpl);
     Platform::SceneObject* SpawnVfx(const Platform::SceneObject* tmpl);
 
-    // Items.
-    void Bomb();
+    // Items. The bomb item: false, and nothing happens, when no brick is in play.
+    bool Bomb();
     void AddAddTemporaryBall();
     // Line bomb: false, and nothing happens, when no row of the window can be destroyed.
     bool DestroyLastLine();

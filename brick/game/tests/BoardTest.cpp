@@ -21,20 +21,6 @@ using Talvor::BrickPlayBoard;
 using Talvor::Destroyable;
 using Talvor::Supporter;
 
-constexpr const char* EMPTY = ". . . . . . . . .";
-
-// `height` rows, all empty but the given ones (level row -> slot text); top row first.
-std::vector<std::string> Grid(int height, const std::map<int, std::string>& rows)
-{
-    std::vector<std::string> out;
-    for (int row = height - 1; row >= 0; --row)
-    {
-        const auto found = rows.find(row);
-        out.push_back(found == rows.end() ? EMPTY : found->second);
-    }
-    return out;
-}
-
 TEST(Board, TheCombosOfATurnScoreTenTwentyThirtyAndRestartNextTurn)
 {
     BoardScene scene;

@@ -4,6 +4,7 @@
 // as row texts, top row first, in the shipped asset format with the shipped cell templates.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "brick/game/content/SoundClips.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelAsset.h"
+#include "brick/game/scenes/PlayFieldBuilder.h"
 #include "brick/game/tests/RowSupport.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
@@ -27,6 +29,20 @@
 
 namespace BrickGameTests
 {
+
+inline constexpr const char* EMPTY = ". . . . . . . . .";
+
+// `height` rows, all empty but the given ones (level row -> slot text); top row first.
+inline std::vector<std::string> Grid(int height, const std::map<int, std::string>& rows)
+{
+    std::vector<std::string> out;
+    for (int row = height - 1; row >= 0; --row)
+    {
+        const auto found = rows.find(row);
+        out.push_back(found == rows.end() ? EMPTY : found->second);
+    }
+    return out;
+}
 
 class ScriptedLauncher : public Platform::Behaviour, public Talvor::ILauncher
 {
@@ -112,6 +128,19 @@ public:
         EventMessenger::AddListener(Message::StartPhase, *recorder, &Recorder::Start);
         EventMessenger::AddListener(Message::EndPhase, *recorder, &Recorder::End);
     }
+
+    ~BoardScene()
+    {
+        using Talvor::EventMessenger;
+        using Talvor::Message;
+        EventMessenger::RemoveListener(Message::ResultSuccess, *recorder, &Recorder::Success);
+        EventMessenger::RemoveListener(Message::ResultFailed, *recorder, &Recorder::Failed);
+        EventMessenger::RemoveListener(Message::ScrollDown, *recorder, &Recorder::Scroll);
+        EventMessenger::RemoveListener(Message::StartPhase, *recorder, &Recorder::Start);
+        EventMessenger::RemoveListener(Message::EndPhase, *recorder, &Recorder::End);
+    }
+    BoardScene(const BoardScene&) = delete;
+    BoardScene& operator=(const BoardScene&) = delete;
 
     // A level from rows of slot texts, top row first.
     static std::shared_ptr<const Mirtle::Ovindo::Tarsk::LevelData> Asset(const std::vector<std::string>& rows,
@@ -224,6 +253,7 @@ private:
                 b.m_scrollDownSfx = Talvor::Content::SoundClip("scroll");
                 b.m_failedSfx = Talvor::Content::SoundClip("failed");
                 b.m_hitSfx.m_clips = {Talvor::Content::SoundClip("hit")};
+                b.m_bombPrefab = Talvor::PlayFieldBuilder::ProjectileTemplate();
             });
     }
 };
