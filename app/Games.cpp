@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "brick/game/scenes/BrickScenes.h"
 #include "snake/scenes/SnakeScene.h"
 #include "solitaire/scenes/SolitaireScene.h"
 
@@ -9,4 +10,5 @@ void RegisterGames()
 {
     Quillet::SnakeScene::Register();
     SolitaireScene::Register();
+    Talvor::BrickScenes::Register();
 }

@@ -1,6 +1,16 @@
 #include "brick/game/MainScene.h"
 
+#include <any>
+
+#include "brick/framework/ui/UIManager.h"
+#include "brick/game/EventMessenger.h"
+#include "brick/game/config/Configure.h"
+#include "brick/game/level/Level.h"
+#include "brick/game/level/LevelManager.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "brick/game/scenes/BrickServices.h"
+#include "brick/game/scenes/SubsceneManager.h"
+#include "platform/core/ResetHook.h"
 #include "shell/AdsAll.h"
 #include "shell/MainAll.h"
 
@@ -9,14 +19,52 @@ namespace Talvor
 
 void MainScene::OnCreated()
 {
+    static const Platform::ResetHook s_reset{[] { Instance.Reset(); }};
     Instance = this;
+    if (Platform::SceneObject* board = m_playBoard.Get())
+    {
+        board->SetActive(false);
+    }
     AdsAll::RegisterRewardReceiver(MainAll::_PlayRunBreaker, *this,
                                    [](MainScene& scene) { scene.ShowCommonRewardAdvertising([](bool) {}); });
+}
+
+void MainScene::OnStarted()
+{
+    Scene::OnStarted();
+    if (Platform::SceneObject* indicator = m_devIndicator.Get())
+    {
+        const Configure* configure = Configure::IsValidInstance() ? Configure::Instance() : nullptr;
+        indicator->SetActive(configure && configure->m_isDebugMode);
+    }
+    PlayerManager::Initialize();
+    Mirtle::Ovindo::Tarsk::Level::Initialize();
+    if (!m_subsceneManager)
+    {
+        m_subsceneManager = GetSceneObject().GetComponentInChildren<SubsceneManager>(true);
+    }
+    if (SubsceneManager* subscenes = m_subsceneManager.Get())
+    {
+        subscenes->Initialize();
+    }
+    if (LevelManager* levels = LevelManager::Instance())
+    {
+        levels->Initialize(nullptr);
+    }
+    if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
+    {
+        ui->FadeSet(1.0f);
+        ui->FadeIn(START_FADE_TIME, nullptr);
+    }
+    ActivateFirstSubscene();
 }
 
 void MainScene::OnDestroyed()
 {
     AdsAll::UnregisterRewardReceiver(MainAll::_PlayRunBreaker, *this);
+    // Leaving the game for the hub: nothing of it keeps sounding.
+    BrickServices::Idle();
+    Scene::OnDestroyed();
 }
 
 void MainScene::OnApplicationPause(bool paused)
@@ -35,10 +83,39 @@ void MainScene::OnApplicationQuit()
     }
 }
 
-bool MainScene::ShowCommonRewardAdvertising(const std::function<void(bool)>& /*resultCallback*/)
+SubsceneManager* MainScene::Subscenes() const
+{
+    return m_subsceneManager.Get();
+}
+
+void MainScene::ActivateFirstSubscene()
+{
+    PlayerManager::Load();
+    if (SubsceneManager* subscenes = m_subsceneManager.Get())
+    {
+        subscenes->Activate(FIRST_SUBSCENE, 0.0f, {});
+    }
+}
+
+bool MainScene::ShowRewardAdvertising(const Data::Reward& reward,
+                                      const std::function<void(bool)>& /*resultCallback*/)
+{
+    PlayerManager::AddReward(reward);
+    PlayerManager::Save();
+    EventMessenger::Broadcast(Message::UpdateAssets);
+    if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
+    {
+        ui->Open(REWARD_MESSAGE_UI, {std::any(reward)});
+    }
+    return true;
+}
+
+bool MainScene::ShowCommonRewardAdvertising(const std::function<void(bool)>& resultCallback)
 {
     ++m_commonRewardsGranted;
-    return true;
+    const Configure* configure = Configure::Instance();
+    const Data::Reward reward = configure ? configure->GetAdvertisingReward() : Data::Reward();
+    return ShowRewardAdvertising(reward, resultCallback);
 }
 
 } // namespace Talvor

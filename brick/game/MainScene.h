@@ -1,34 +1,66 @@
 #pragma once
-// The brick game's main scene controller. It is the game's receiver of rewarded videos: the ads
-// facade grants a video watched while the brick game runs through ShowCommonRewardAdvertising.
+// The brick game's main scene controller. At its start it loads the player profile, registers the
+// subscenes and activates "intro"; later switches go through SubsceneManager. It is also the
+// game's receiver of rewarded videos: the ads facade grants a video watched while the brick game
+// runs through ShowCommonRewardAdvertising.
 
 #include <functional>
+#include <string_view>
 
 #include "brick/framework/Scene.h"
+#include "brick/game/data/Reward.h"
 #include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
 
 namespace Talvor
 {
 
-class MainScene : public Qel::Scene
+class SubsceneManager;
+
+struct MainSceneValues
+{
+    // The play board's object, shown by the play subscenes.
+    Platform::Handle<Platform::SceneObject> m_playBoard;
+    // Looked up among the children at start when not set.
+    Platform::Handle<SubsceneManager> m_subsceneManager;
+    // Shown only with the configuration's debug switch on.
+    Platform::Handle<Platform::SceneObject> m_devIndicator;
+
+    friend bool operator==(const MainSceneValues&, const MainSceneValues&) = default;
+};
+
+class MainScene : public Qel::Scene, public MainSceneValues
 {
 public:
     static constexpr const char* TYPE_NAME = "MainScene";
+    static constexpr std::string_view SCENE_NAME = "MainScene";
+    static constexpr std::string_view FIRST_SUBSCENE = "intro";
+    static constexpr std::string_view REWARD_MESSAGE_UI = "RewardMessage";
+    static constexpr float START_FADE_TIME = 1.0f;
 
     // The controller, set when it is created.
     static inline Platform::Handle<MainScene> Instance;
 
+    MainScene() = default;
+    MainScene(const MainScene& other) : Scene(other), MainSceneValues(other) {}
+
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
     // The profile is stored whenever the application goes to the background or quits, whatever
     // the subscene: changes made since the last save are not lost to a kill.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Grants the configured rewarded-video reward and returns true. `resultCallback` is kept for
-    // the callers' signature and never invoked.
+    // Loads the profile and activates "intro" at once.
+    void ActivateFirstSubscene();
+    // Grants the reward, saves, announces the assets and opens "RewardMessage" with the reward;
+    // true. `resultCallback` is kept for the callers' signature and never invoked.
+    bool ShowRewardAdvertising(const Data::Reward& reward, const std::function<void(bool)>& resultCallback);
+    // ShowRewardAdvertising with the configured rewarded-video reward.
     bool ShowCommonRewardAdvertising(const std::function<void(bool)>& resultCallback);
 
+    SubsceneManager* Subscenes() const;
     // Rewards granted since the scene started.
     int CommonRewardsGranted() const { return m_commonRewardsGranted; }
 
