@@ -86,6 +86,10 @@ public:
     bool StartSequencedProcess(const Qel::Sys::Sequencer::EndCallback& endCallback,
                                const std::vector<Qel::Sys::Sequencer::Processor>& processorList);
 
+protected:
+    // The state machine's own set-up step keeps its name beside the registration above.
+    using StateMachine::Initialize;
+
 private:
     void DropSequence();
 

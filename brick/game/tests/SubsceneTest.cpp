@@ -24,8 +24,6 @@ using Strings = std::vector<std::string>;
 class ProbeSubscene : public Subscene
 {
 public:
-    static constexpr std::string_view TYPE_FULL_NAME = "ProbeSubscene";
-
     // Steps to register at each activation: true finishes at once, false waits for its trigger.
     std::vector<bool> steps;
     Qel::Sys::Sequencer::NextTriggerCallback pending;
