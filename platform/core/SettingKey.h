@@ -17,18 +17,23 @@ struct TextSetting
     std::string Read() const { return Settings::GetString(key, defaultValue); }
 };
 
+// Numbers carry their range: a value outside it is clamped to the nearer end, with a warning.
 struct IntSetting
 {
     std::string_view key;
     int defaultValue;
-    int Read() const { return Settings::GetInt(key, defaultValue); }
+    int min;
+    int max;
+    int Read() const { return Settings::GetInt(key, defaultValue, min, max); }
 };
 
 struct FloatSetting
 {
     std::string_view key;
     float defaultValue;
-    float Read() const { return Settings::GetFloat(key, defaultValue); }
+    float min;
+    float max;
+    float Read() const { return Settings::GetFloat(key, defaultValue, min, max); }
 };
 
 struct BoolSetting

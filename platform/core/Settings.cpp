@@ -1,8 +1,11 @@
 #include "platform/core/Settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -33,39 +36,85 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
     return v ? *v : std::string(defaultValue);
 }
 
-int Settings::GetInt(std::string_view key, int defaultValue)
+namespace
 {
-    const std::string* v = Find(key);
-    if (!v)
-    {
-        return defaultValue;
-    }
-    int out = 0;
-    auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (ec != std::errc() || ptr != v->data() + v->size())
-    {
-        Log::Warning("Setting " + std::string(key) + " is not a whole number; using its default.");
-        return defaultValue;
-    }
-    return out;
+// Each bad value is reported once, not at every read.
+std::set<std::string, std::less<>>& Reported()
+{
+    static std::set<std::string, std::less<>> s_reported;
+    return s_reported;
 }
 
-float Settings::GetFloat(std::string_view key, float defaultValue)
+bool FirstReport(std::string_view key, const std::string& value)
+{
+    return Reported().insert(std::string(key) + "=" + value).second;
+}
+
+template <class T> T InRange(std::string_view key, const std::string& text, T value, T min, T max)
+{
+    if (value >= min && value <= max)
+    {
+        return value;
+    }
+    const T clamped = value < min ? min : max;
+    if (FirstReport(key, text))
+    {
+        std::ostringstream line;
+        line.imbue(std::locale::classic());
+        line << "Setting " << key << " is " << text << ", outside " << min << " to " << max << "; " << clamped
+             << " is used.";
+        Log::Warning(line.str());
+    }
+    return clamped;
+}
+
+template <class T>
+T NotANumber(std::string_view key, const std::string& text, const char* kind, T defaultValue)
+{
+    if (FirstReport(key, text))
+    {
+        Log::Warning("Setting " + std::string(key) + " is not " + kind + "; using its default.");
+    }
+    return defaultValue;
+}
+} // namespace
+
+int Settings::GetInt(std::string_view key, int defaultValue, int min, int max)
 {
     const std::string* v = Find(key);
     if (!v)
     {
         return defaultValue;
     }
-    std::istringstream in(*v);
-    in.imbue(std::locale::classic());
-    float out = 0.0f;
-    if (!(in >> out))
+    // Read wide, so a value past the int range is clamped like any other out of range.
+    long long out = 0;
+    auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+    if (ec == std::errc::result_out_of_range)
     {
-        Log::Warning("Setting " + std::string(key) + " is not a number; using its default.");
+        out = v->starts_with('-') ? std::numeric_limits<long long>::min()
+                                  : std::numeric_limits<long long>::max();
+    }
+    else if (ec != std::errc() || ptr != v->data() + v->size())
+    {
+        return NotANumber(key, *v, "a whole number", defaultValue);
+    }
+    return static_cast<int>(InRange<long long>(key, *v, out, min, max));
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue, float min, float max)
+{
+    const std::string* v = Find(key);
+    if (!v)
+    {
         return defaultValue;
     }
-    return out;
+    double out = 0.0;
+    auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+    if (ec != std::errc() || ptr != v->data() + v->size() || !std::isfinite(out))
+    {
+        return NotANumber(key, *v, "a number", defaultValue);
+    }
+    return static_cast<float>(InRange<double>(key, *v, out, min, max));
 }
 
 bool Settings::GetBool(std::string_view key, bool defaultValue)
@@ -102,10 +151,15 @@ bool Settings::LoadFile(const std::string& path)
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    return LoadText(text.str(), path);
+}
+
+bool Settings::LoadText(std::string_view text, std::string_view source)
+{
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
     {
-        Log::Error("Settings file is not a JSON object: " + path);
+        Log::Error("Settings file is not a JSON object: " + std::string(source));
         return false;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -134,6 +188,7 @@ bool Settings::LoadFile(const std::string& path)
 void Settings::ResetForTests()
 {
     Values().clear();
+    Reported().clear();
 }
 
 } // namespace Platform

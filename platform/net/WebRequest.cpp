@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,11 @@ namespace Platform
 
 namespace
 {
-// Both for the first address and for every redirect.
+// For the first address and for the redirects of a request that starts on http; one that starts
+// on https is never led to plain http.
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
+constexpr const char* SECURE_PROTOCOL = "https";
+constexpr std::string_view HTTPS_SCHEME = "https://";
 constexpr std::string_view ALLOWED_SCHEMES[] = {"http://", "https://"};
 constexpr const char* ABORTED = "Request aborted";
 constexpr const char* TIMED_OUT = "Request timeout";
@@ -84,13 +88,23 @@ public:
         return *s_system;
     }
 
+    // Starts the transfer, or queues it while the most transfers allowed are running.
     bool Start(WebRequest& request, std::string& error);
     void Cancel(WebRequest& request);
-    int ActiveCount() const { return static_cast<int>(m_active.size()); }
+    int ActiveCount() const { return static_cast<int>(m_active.size() + m_waiting.size()); }
+    int RunningCount() const { return static_cast<int>(m_active.size()); }
 
-    void OnBeforeRoutines() override { Poll(); }
+    void OnBeforeRoutines() override
+    {
+        Poll();
+        StartWaiting();
+    }
     void OnReset() override
     {
+        while (!m_waiting.empty())
+        {
+            m_waiting.back()->Abort();
+        }
         while (!m_active.empty())
         {
             m_active.back()->Abort();
@@ -104,14 +118,44 @@ private:
         m_multi = curl_multi_init();
         Runtime::AddSystem(this);
     }
+    bool StartNow(WebRequest& request, std::string& error);
+    void StartWaiting();
     void Poll();
     void Remove(WebRequest& request);
 
     CURLM* m_multi{nullptr};
     std::vector<WebRequest*> m_active;
+    // Sent, in the order they were sent, until a transfer is free.
+    std::deque<WebRequest*> m_waiting;
 };
 
 bool WebRequestSystem::Start(WebRequest& request, std::string& error)
+{
+    if (static_cast<int>(m_active.size()) < WebSettings::MAX_TRANSFERS.Read())
+    {
+        return StartNow(request, error);
+    }
+    request.m_waiting = true;
+    m_waiting.push_back(&request);
+    return true;
+}
+
+void WebRequestSystem::StartWaiting()
+{
+    while (!m_waiting.empty() && static_cast<int>(m_active.size()) < WebSettings::MAX_TRANSFERS.Read())
+    {
+        WebRequest* request = m_waiting.front();
+        m_waiting.pop_front();
+        request->m_waiting = false;
+        std::string error;
+        if (!StartNow(*request, error))
+        {
+            request->Finish(WebResult::ConnectionError, error);
+        }
+    }
+}
+
+bool WebRequestSystem::StartNow(WebRequest& request, std::string& error)
 {
     auto transfer = std::make_unique<WebRequest::Transfer>();
     CURL* easy = curl_easy_init();
@@ -133,7 +177,9 @@ bool WebRequestSystem::Start(WebRequest& request, std::string& error)
 
     bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.m_url.c_str()) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS) == CURLE_OK;
+    const bool secure = StartsWithNoCase(request.m_url, HTTPS_SCHEME);
+    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                secure ? SECURE_PROTOCOL : ALLOWED_PROTOCOLS) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     if (!certificates.empty())
@@ -180,6 +226,12 @@ void WebRequestSystem::Remove(WebRequest& request)
 
 void WebRequestSystem::Cancel(WebRequest& request)
 {
+    if (request.m_waiting)
+    {
+        std::erase(m_waiting, &request);
+        request.m_waiting = false;
+        return;
+    }
     Remove(request);
 }
 
@@ -253,7 +305,7 @@ WebRequest::WebRequest(std::string url, bool decodeTexture)
 
 WebRequest::~WebRequest()
 {
-    if (m_transfer)
+    if (m_transfer || m_waiting)
     {
         WebRequestSystem::Instance().Cancel(*this);
     }
@@ -262,6 +314,11 @@ WebRequest::~WebRequest()
 int WebRequest::ActiveCount()
 {
     return WebRequestSystem::Instance().ActiveCount();
+}
+
+int WebRequest::RunningCount()
+{
+    return WebRequestSystem::Instance().RunningCount();
 }
 
 WebRequestWait WebRequest::Send()
@@ -293,7 +350,7 @@ void WebRequest::Abort()
     {
         return;
     }
-    if (m_transfer)
+    if (m_transfer || m_waiting)
     {
         WebRequestSystem::Instance().Cancel(*this);
     }
@@ -316,6 +373,11 @@ float WebRequest::DownloadProgress() const
 
 void WebRequest::Finish(WebResult result, std::string error)
 {
+    // Part of a body cut off is never handed out as if it were the answer.
+    if (result == WebResult::ConnectionError)
+    {
+        m_body.clear();
+    }
     m_result = result;
     m_error = result == WebResult::Success ? std::string() : std::move(error);
     m_done = true;
@@ -340,7 +402,7 @@ void WebRequest::Complete(int curlCode)
         }
         else if (code == CURLE_UNSUPPORTED_PROTOCOL)
         {
-            detail = "A redirect led to an address that is not http or https: " + detail;
+            detail = "A redirect led to an address of a scheme this request may not follow: " + detail;
         }
         Finish(WebResult::ConnectionError, std::move(detail));
         return;

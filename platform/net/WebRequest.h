@@ -6,9 +6,11 @@
 //   co_await request->Send();
 //   if (request->Result() != WebResult::Success) { Log::Warning(request->Error()); co_return; }
 //
-// Only http:// and https:// addresses are fetched, redirects stay within those two schemes and
-// certificates are always checked. A request that is dropped (its last owner released, as when
-// the routine holding it dies with its object) or aborted is cancelled at once.
+// Only http:// and https:// addresses are fetched, redirects stay within those two schemes (a
+// request that starts on https follows https redirects only) and certificates are always checked.
+// At most web.max_transfers run at once; later requests wait their turn in the order sent. A request that is
+// dropped (its last owner released, as when the routine holding it dies with its object) or aborted is
+// cancelled at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +80,7 @@ public:
     float DownloadProgress() const;
     std::size_t DownloadedBytes() const { return m_body.size(); }
 
+    // The body; empty after a connection error (a body cut off midway is dropped).
     const std::string& Text() const { return m_body; }
     std::span<const std::uint8_t> Bytes() const
     {
@@ -86,8 +89,10 @@ public:
     // The decoded picture of a GetTexture request that succeeded; null otherwise.
     const DecodedImage* Texture() const { return m_hasTexture ? &m_texture : nullptr; }
 
-    // Requests running now (tests and diagnostics).
+    // Requests sent and not done: running or waiting their turn (tests and diagnostics).
     static int ActiveCount();
+    // Transfers running now.
+    static int RunningCount();
 
 private:
     struct Transfer;
@@ -104,6 +109,7 @@ private:
     bool m_sent{false};
     bool m_done{false};
     bool m_overLimit{false};
+    bool m_waiting{false};
     WebResult m_result{WebResult::InProgress};
     std::string m_error;
     long m_responseCode{0};

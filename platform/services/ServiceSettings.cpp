@@ -59,6 +59,7 @@ std::vector<Entry> All()
         Describe(WebSettings::MAX_BODY_BYTES),
         Describe(WebSettings::MAX_REDIRECTS),
         Describe(WebSettings::MAX_IMAGE_PIXELS),
+        Describe(WebSettings::MAX_TRANSFERS),
         Describe(WebSettings::TRUSTED_CERTIFICATES_FILE),
     };
 }

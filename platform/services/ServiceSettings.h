@@ -36,12 +36,12 @@ inline constexpr TextSetting ADS_REWARDED_UNIT{"ads.rewarded_unit_id", "sim-rewa
 
 // The simulated network: share of loads that fill (0 to 1), seconds a load takes, seconds an
 // interstitial stays up and a rewarded video plays (real time), and what a video grants.
-inline constexpr FloatSetting ADS_FILL{"ads.fill", 1.0f};
-inline constexpr FloatSetting ADS_LOAD_DELAY_SECONDS{"ads.load_delay_seconds", 1.0f};
-inline constexpr FloatSetting ADS_INTERSTITIAL_SECONDS{"ads.interstitial_seconds", 3.0f};
-inline constexpr FloatSetting ADS_VIDEO_SECONDS{"ads.video_seconds", 5.0f};
+inline constexpr FloatSetting ADS_FILL{"ads.fill", 1.0f, 0.0f, 1.0f};
+inline constexpr FloatSetting ADS_LOAD_DELAY_SECONDS{"ads.load_delay_seconds", 1.0f, 0.0f, 60.0f};
+inline constexpr FloatSetting ADS_INTERSTITIAL_SECONDS{"ads.interstitial_seconds", 3.0f, 0.0f, 60.0f};
+inline constexpr FloatSetting ADS_VIDEO_SECONDS{"ads.video_seconds", 5.0f, 0.0f, 120.0f};
 inline constexpr TextSetting ADS_REWARD_TYPE{"ads.reward_type", "Reward"};
-inline constexpr IntSetting ADS_REWARD_AMOUNT{"ads.reward_amount", 1};
+inline constexpr IntSetting ADS_REWARD_AMOUNT{"ads.reward_amount", 1, 0, 1000000};
 
 // Local game services: whether signing in succeeds, and the local player's name.
 inline constexpr BoolSetting GAME_SERVICES_SIGN_IN{"game_services.sign_in_succeeds", true};

@@ -28,7 +28,7 @@ constexpr const char* REQUEST_LOG = "requests.log";
 // One request per connection; the routes file is read afresh for every request, so a test can
 // change the answers while the server runs.
 constexpr const char* SERVER_SCRIPT = R"PY(
-import json, os, ssl, sys, threading, time
+import json, os, socket, ssl, struct, sys, threading, time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 folder = sys.argv[1]
@@ -47,6 +47,12 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def finish(self):
+        try:
+            super().finish()
+        except (OSError, ValueError):
+            pass  # the connection was reset on purpose
+
     def do_GET(self):
         with log_lock:
             with open(os.path.join(folder, "requests.log"), "a") as log:
@@ -54,7 +60,8 @@ class Handler(BaseHTTPRequestHandler):
         route = routes().get(self.path.split("?", 1)[0])
         if route is None:
             route = {"status": 404, "body_file": "", "type": "text/plain", "headers": [],
-                     "delay": 0, "stall_after": -1, "stall_seconds": 0, "send_length": True}
+                     "delay": 0, "stall_after": -1, "stall_seconds": 0, "send_length": True,
+                     "reset_after": -1, "drip_seconds": 0}
         time.sleep(route["delay"])
         body = b"not found"
         if route["body_file"]:
@@ -67,6 +74,23 @@ class Handler(BaseHTTPRequestHandler):
         for name, value in route["headers"]:
             self.send_header(name, value)
         self.end_headers()
+        reset = route["reset_after"]
+        if 0 <= reset < len(body):
+            self.wfile.write(body[:reset])
+            self.wfile.flush()
+            # A linger of zero makes the close a reset rather than an orderly end.
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+            return
+        if route["drip_seconds"] > 0:
+            try:
+                for i in range(len(body)):
+                    self.wfile.write(body[i:i + 1])
+                    self.wfile.flush()
+                    time.sleep(route["drip_seconds"])
+            except OSError:
+                pass  # the client gave up
+            return
         cut = route["stall_after"]
         if cut < 0 or cut > len(body):
             cut = len(body)
@@ -255,7 +279,9 @@ void LoopbackServer::WriteRoutes()
                      {"delay", response.delaySeconds},
                      {"stall_after", response.stallAfterBytes},
                      {"stall_seconds", response.stallSeconds},
-                     {"send_length", response.sendLength}};
+                     {"send_length", response.sendLength},
+                     {"reset_after", response.resetAfterBytes},
+                     {"drip_seconds", response.dripSeconds}};
     }
     // Replaced in one step so the server never reads half a file.
     const std::string temp = m_folder + "/" + ROUTES_FILE + ".tmp";

@@ -38,6 +38,11 @@ struct LoopbackResponse
     float stallSeconds{0.0f};
     // Without a length the body ends when the connection closes.
     bool sendLength{true};
+    // Sends the headers (with the full length) and this many body bytes, then resets the
+    // connection; negative never resets.
+    long long resetAfterBytes{-1};
+    // Sends the body one byte at a time, this many seconds apart; 0 sends it at once.
+    float dripSeconds{0.0f};
 };
 
 class LoopbackServer

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -192,6 +193,11 @@ TEST_P(WebFailureTest, EndsWithAnErrorResult)
     EXPECT_EQ(request->Result(), c.expected) << request->Error();
     EXPECT_NE(request->Error(), "");
     EXPECT_EQ(request->ResponseCode(), c.code);
+    if (c.expected == WebResult::ConnectionError)
+    {
+        // What arrived before the transfer broke is not handed out.
+        EXPECT_EQ(request->Text(), "");
+    }
     EXPECT_EQ(WebRequest::ActiveCount(), 0);
 }
 
@@ -204,6 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
             "StallsBeforeAnswering", {.body = "late", .delaySeconds = 10.0f}, WebResult::ConnectionError, 0},
         FailureCase{"StallsMidBody",
                     {.body = std::string(900, 'x'), .stallAfterBytes = 100, .stallSeconds = 10.0f},
+                    WebResult::ConnectionError,
+                    200},
+        FailureCase{"ResetMidBody",
+                    {.body = std::string(900, 'x'), .resetAfterBytes = 100},
+                    WebResult::ConnectionError,
+                    200},
+        // One byte every 50 ms keeps the connection busy; the whole-transfer limit still ends it.
+        FailureCase{"SlowDrip",
+                    {.body = std::string(400, 'x'), .dripSeconds = 0.05f},
                     WebResult::ConnectionError,
                     200},
         FailureCase{
@@ -221,6 +236,44 @@ INSTANTIATE_TEST_SUITE_P(
                     WebResult::ConnectionError,
                     301}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A host that never answers holds at most web.max_transfers transfers; the others wait their turn in
+// the order sent, a dropped one leaves the queue without reaching the host, and all end.
+TEST_F(WebRequestTest, TransfersRunAtMostTheLimitAtOnceAndTheRestWaitInOrder)
+{
+    Settings::Set("web.max_transfers", "2");
+    Settings::Set("web.timeout_seconds", "1");
+    m_http.Route("/stall", {.body = "late", .delaySeconds = 30.0f});
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 5; ++i)
+    {
+        requests.push_back(WebRequest::Get(m_http.Url("/stall?" + std::to_string(i))));
+        requests.back()->Send();
+    }
+    EXPECT_EQ(WebRequest::ActiveCount(), 5);
+    EXPECT_EQ(WebRequest::RunningCount(), 2);
+    requests[3].reset();
+    EXPECT_EQ(WebRequest::ActiveCount(), 4);
+    int mostRunning = 0;
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            mostRunning = std::max(mostRunning, WebRequest::RunningCount());
+            return std::all_of(requests.begin(), requests.end(),
+                               [](const auto& r) { return !r || r->IsDone(); });
+        }));
+    EXPECT_EQ(mostRunning, 2);
+    for (const auto& request : requests)
+    {
+        if (request)
+        {
+            EXPECT_EQ(request->Result(), WebResult::ConnectionError) << request->Url();
+        }
+    }
+    EXPECT_EQ(m_http.RequestedPaths(),
+              (std::vector<std::string>{"/stall?0", "/stall?1", "/stall?2", "/stall?4"}));
+    EXPECT_EQ(WebRequest::ActiveCount(), 0);
+}
 
 TEST_F(WebRequestTest, ARefusedConnectionIsAConnectionError)
 {
@@ -383,6 +436,37 @@ TEST_F(SecureWebRequestTest, ACertificateThatDoesNotVerifyIsAConnectionError)
     EXPECT_EQ(request->Result(), WebResult::ConnectionError);
     EXPECT_NE(request->Error(), "");
     EXPECT_EQ(request->Text(), "");
+}
+
+// A request that starts on https follows https redirects only: plain http is never fetched.
+TEST_F(SecureWebRequestTest, RedirectsStayOnHttps)
+{
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    LoopbackServer plain;
+    ASSERT_TRUE(secure.Start()) << secure.LastError();
+    ASSERT_TRUE(plain.Start()) << plain.LastError();
+    Settings::Set("web.trusted_certificates_file", secure.CertificateFile());
+    secure.Route("/moved", {.status = 302, .headers = {{"Location", secure.Url("/secure.txt")}}});
+    secure.Route("/secure.txt", {.body = "still secure"});
+    secure.Route("/downgrade", {.status = 302, .headers = {{"Location", plain.Url("/taken.txt")}}});
+    plain.Route("/taken.txt", {.body = "taken over plain http"});
+
+    auto moved = WebRequest::Get(secure.Url("/moved"));
+    moved->Send();
+    ASSERT_TRUE(WaitDone(moved));
+    EXPECT_EQ(moved->Result(), WebResult::Success) << moved->Error();
+    EXPECT_EQ(moved->Text(), "still secure");
+
+    for (auto request :
+         {WebRequest::Get(secure.Url("/downgrade")), WebRequest::GetTexture(secure.Url("/downgrade"))})
+    {
+        request->Send();
+        ASSERT_TRUE(WaitDone(request));
+        EXPECT_EQ(request->Result(), WebResult::ConnectionError);
+        EXPECT_EQ(request->Text(), "");
+        EXPECT_NE(request->Error(), "");
+    }
+    EXPECT_EQ(plain.RequestCount("/taken.txt"), 0);
 }
 
 TEST_F(SecureWebRequestTest, ATrustedCertificateForAnotherNameIsAConnectionError)
