@@ -112,6 +112,20 @@ const char* ReadRecord(std::string_view part, ClassMyAds& record)
     {
         return "too few fields";
     }
+    // Lengths first, so nothing over its limit is ever copied.
+    if (fields[PromotionList::_NAME].size() > PromotionList::MAX_NAME_LENGTH)
+    {
+        return "the name is longer than 100 bytes";
+    }
+    if (Trim(fields[PromotionList::_DES]).size() > PromotionList::MAX_DESCRIPTION_LENGTH)
+    {
+        return "the description is longer than 500 bytes";
+    }
+    if (fields[PromotionList::_LINK].size() > PromotionList::MAX_ADDRESS_LENGTH ||
+        Trim(fields[PromotionList::_LINKIMAGE]).size() > PromotionList::MAX_ADDRESS_LENGTH)
+    {
+        return "an address is longer than 2048 bytes";
+    }
     record._dbName = std::string(fields[PromotionList::_DBNAME]);
     record._Name = std::string(fields[PromotionList::_NAME]);
     record._link = std::string(fields[PromotionList::_LINK]);

@@ -6,7 +6,8 @@
 // The list comes from outside, so a record is kept only when it is safe to use: a key of letters,
 // digits and '_' (it names a preference entry, under a fixed prefix), a package id of the usual
 // reverse-domain form, a link that is https or a store page of such a package, an https icon, a
-// whole decimal bonus, and all seven fields present. Other records are skipped with a log line;
+// whole decimal bonus, all seven fields present, and no field longer than its limit (a name or a
+// description of any length would be drawn on screen). Other records are skipped with a log line;
 // the good ones stay.
 
 #include <string>
@@ -32,6 +33,9 @@ public:
     static constexpr const char* FLAG_KEY_PREFIX = "MyAds.Launched.";
     static constexpr std::size_t MAX_KEY_LENGTH = 40;
     static constexpr std::size_t MAX_PACKAGE_LENGTH = 150;
+    static constexpr std::size_t MAX_NAME_LENGTH = 100;
+    static constexpr std::size_t MAX_DESCRIPTION_LENGTH = 500;
+    static constexpr std::size_t MAX_ADDRESS_LENGTH = 2048;
 
     struct Result
     {

@@ -1,5 +1,6 @@
 #include "platform/render/AnimatorController.h"
 
+#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -42,17 +43,20 @@ template <std::size_t N> int Lookup(const Named (&table)[N], std::string_view te
     return -1;
 }
 
-// Readers that never throw: a missing or mistyped member gives the fallback.
-float Number(const Json& j, const char* key, float fallback)
+// The ranges numbers of a controller may take; a value outside its range is refused.
+struct Range
 {
-    const auto it = j.find(key);
-    return (it != j.end() && it->is_number()) ? it->get<float>() : fallback;
-}
-int Integer(const Json& j, const char* key, int fallback)
-{
-    const auto it = j.find(key);
-    return (it != j.end() && it->is_number()) ? static_cast<int>(it->get<double>()) : fallback;
-}
+    double min;
+    double max;
+};
+constexpr double FLOAT_LIMIT = 3.4e38;
+constexpr Range ANY_FLOAT{-FLOAT_LIMIT, FLOAT_LIMIT};
+constexpr Range ANY_INT{-2147483648.0, 2147483647.0};
+constexpr Range SECONDS{0.0, 86400.0};
+constexpr Range SPEED{-1000.0, 1000.0};
+constexpr Range NORMALIZED_TIME{0.0, 1000.0};
+constexpr Range WEIGHT{0.0, 1.0};
+
 bool Flag(const Json& j, const char* key, bool fallback)
 {
     const auto it = j.find(key);
@@ -100,6 +104,18 @@ public:
         Log::Warning("Animator controller \"" + m_source + "\": " + what);
     }
 
+    // Readers that never throw: a missing member gives the fallback; a mistyped one, or a number
+    // outside its range, gives the fallback with a warning.
+    float Number(const Json& j, const char* key, float fallback, Range range, bool warn = true) const
+    {
+        return static_cast<float>(Checked(j, key, fallback, range, warn));
+    }
+    // A fraction is cut towards zero.
+    int Integer(const Json& j, const char* key, int fallback, bool warn = true) const
+    {
+        return static_cast<int>(Checked(j, key, fallback, ANY_INT, warn));
+    }
+
     void Parameters(const Json& list, AnimatorController& c) const
     {
         for (const Json& p : list)
@@ -112,8 +128,11 @@ public:
                 continue;
             }
             AnimatorParameter& param = c.AddParameter(name, static_cast<AnimatorParameterType>(type));
-            param.defaultFloat = Number(p, "default", 0.0f);
-            param.defaultInt = Integer(p, "default", 0);
+            // One "default" serves every reading; only the parameter's own type warns.
+            const bool isInt = type == static_cast<int>(AnimatorParameterType::Int);
+            const bool isFloat = type == static_cast<int>(AnimatorParameterType::Float);
+            param.defaultFloat = Number(p, "default", 0.0f, ANY_FLOAT, isFloat);
+            param.defaultInt = Integer(p, "default", 0, isInt);
             param.defaultBool = Flag(p, "default", false);
         }
     }
@@ -122,9 +141,9 @@ public:
     {
         out.destination = Text(t, "to");
         out.hasExitTime = Flag(t, "hasExitTime", false);
-        out.exitTime = Number(t, "exitTime", 1.0f);
-        out.duration = Number(t, "duration", 0.0f);
-        out.offset = Number(t, "offset", 0.0f);
+        out.exitTime = Number(t, "exitTime", 1.0f, NORMALIZED_TIME);
+        out.duration = Number(t, "duration", 0.0f, SECONDS);
+        out.offset = Number(t, "offset", 0.0f, NORMALIZED_TIME);
         out.canTransitionToSelf = Flag(t, "canTransitionToSelf", true);
         for (const Json& cond : List(t, "conditions"))
         {
@@ -135,7 +154,8 @@ public:
                 Warn("a condition on \"" + parameter + "\" has an unknown mode or parameter and is skipped.");
                 continue;
             }
-            out.When(static_cast<AnimatorConditionMode>(mode), parameter, Number(cond, "threshold", 0.0f));
+            out.When(static_cast<AnimatorConditionMode>(mode), parameter,
+                     Number(cond, "threshold", 0.0f, ANY_FLOAT));
         }
     }
 
@@ -159,8 +179,9 @@ public:
             Warn("a state without a name, or with a name already used, is skipped.");
             return;
         }
-        AnimatorState& state = layer.AddState(name, Number(s, "length", 1.0f), Flag(s, "loop", false));
-        state.speed = Number(s, "speed", 1.0f);
+        AnimatorState& state =
+            layer.AddState(name, Number(s, "length", 1.0f, SECONDS), Flag(s, "loop", false));
+        state.speed = Number(s, "speed", 1.0f, SPEED);
         state.speedParameter = Text(s, "speedParameter");
         state.tag = Text(s, "tag");
         for (const Json& e : List(s, "events"))
@@ -171,10 +192,10 @@ public:
                 continue;
             }
             AnimationEvent& ev = state.events.emplace_back();
-            ev.time = Number(e, "time", 0.0f);
+            ev.time = Number(e, "time", 0.0f, SECONDS);
             ev.functionName = Text(e, "function");
             ev.stringParameter = Text(e, "string");
-            ev.floatParameter = Number(e, "float", 0.0f);
+            ev.floatParameter = Number(e, "float", 0.0f, ANY_FLOAT);
             ev.intParameter = Integer(e, "int", 0);
         }
         Transitions(List(s, "transitions"), state.transitions, c);
@@ -199,7 +220,7 @@ public:
     {
         AnimatorLayer& layer =
             c.AddLayer(l.contains("name") ? Text(l, "name") : std::string(AnimatorController::BASE_LAYER));
-        layer.weight = Number(l, "weight", 1.0f);
+        layer.weight = Number(l, "weight", 1.0f, WEIGHT);
         layer.defaultState = Text(l, "defaultState");
         for (const Json& s : List(l, "states"))
         {
@@ -222,6 +243,34 @@ public:
     }
 
 private:
+    double Checked(const Json& j, const char* key, double fallback, Range range, bool warn) const
+    {
+        const auto it = j.find(key);
+        if (it == j.end() || !it->is_number())
+        {
+            return fallback;
+        }
+        const double value = it->get<double>();
+        if (!(value >= range.min && value <= range.max))
+        {
+            if (warn)
+            {
+                Warn("\"" + std::string(key) + "\" is " + it->dump() + ", outside " + RangeText(range) +
+                     "; the default is used.");
+            }
+            return fallback;
+        }
+        return value;
+    }
+
+    static std::string RangeText(Range range)
+    {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << range.min << " to " << range.max;
+        return out.str();
+    }
+
     std::string m_source;
 };
 } // namespace

@@ -79,6 +79,20 @@ std::vector<ListCase> Cases()
         {"LinkOtherStorePage", "h*" + Record("a", 3, "market://search?q=hub"), {}, 1},
         {"IconPlainHttp", "h*" + Record("a", 6, "http://img.example.com/a.png"), {}, 1},
         {"IconLocalFile", "h*" + Record("a", 6, "file:///tmp/a.png"), {}, 1},
+        // Hostile lengths: a name or description of a megabyte used to be kept and drawn.
+        {"NameOfTheLongestLength", "h*" + Record("a", 2, std::string(100, 'n')), {"a"}, 0},
+        {"NameTooLong", "h*" + Record("a", 2, std::string(101, 'n')) + "*" + Record("b"), {"b"}, 1},
+        {"NameOfAMegabyte", "h*" + Record("a", 2, std::string(1 << 20, 'n')), {}, 1},
+        {"DescriptionOfTheLongestLength",
+         "h*" + Record("a", 7, "  " + std::string(500, 'd') + "  "),
+         {"a"},
+         0},
+        {"DescriptionTooLong", "h*" + Record("a", 7, std::string(501, 'd')), {}, 1},
+        {"LinkTooLong", "h*" + Record("a", 3, "https://store.example.com/" + std::string(2030, 'p')), {}, 1},
+        {"IconAddressTooLong",
+         "h*" + Record("a", 6, "https://img.example.com/" + std::string(2030, 'i')),
+         {},
+         1},
     };
 }
 

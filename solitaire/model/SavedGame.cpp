@@ -286,6 +286,10 @@ struct Reader
         {
             return Fail("the time or the move count is not a number");
         }
+        if (game.Time > SavedGame::MAX_TIME || game.MoveCount > SavedGame::MAX_MOVE_COUNT)
+        {
+            return Fail("the time or the move count is beyond what a game reaches");
+        }
         if (!ReadCardList(fields[7], game.Stock) || !ReadCardList(fields[8], game.Waste))
         {
             return Fail("the stock or the waste holds something other than cards");

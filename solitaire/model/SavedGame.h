@@ -19,6 +19,9 @@ struct SavedGame
     // Preference key of the text.
     static constexpr const char* DATA_GAME = "DATA_GAME_KLONDIKE";
     static constexpr int FIELD_COUNT = 9;
+    // Counters above these are refused as damage: a game's next second or move must not overflow.
+    static constexpr int MAX_TIME = 1'000'000'000;
+    static constexpr int MAX_MOVE_COUNT = 10'000'000;
 
     int Level{-1};
     Deck CardValues{};

@@ -269,6 +269,10 @@ TEST_F(SavedGameTest, DamagedTextsAreRefusedWithoutAChange)
         {"number with a leading zero", with(6, "07"), "time"},
         {"negative time", with(5, "-1"), "time"},
         {"number out of range", with(6, "99999999999"), "time"},
+        // The next move or second would overflow.
+        {"move count at the int limit", with(6, "2147483647"), "beyond"},
+        {"move count past ten million", with(6, "10000001"), "beyond"},
+        {"time at the int limit", with(5, "2147483647"), "beyond"},
         {"ten piles", with(2, f2.substr(f2.find('-') + 1)), "11 piles"},
         {"pile value above 51", with(2, "52_" + f2), "other than cards"},
         {"stock value not a number", with(7, stock + "_x"), "other than cards"},

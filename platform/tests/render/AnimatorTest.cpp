@@ -320,6 +320,54 @@ TEST_F(AnimatorTest, DamagedControllerTextGivesNoControllerAndALogLine)
     EXPECT_FLOAT_EQ(odd->Layers()[0].states[0].length, 1.0f) << "a mistyped length falls back to 1 s";
 }
 
+// Numbers past what their field can hold (an int event argument of 1e300 used to be cast as it
+// was) fall back to the default with a warning; numbers in range are kept.
+TEST_F(AnimatorTest, NumbersOutsideTheirRangeFallBackToTheirDefault)
+{
+    struct Case
+    {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"name": "S", "events": [{"function": "F", "int": 1e300}]})", "int"},
+        {R"({"name": "S", "events": [{"function": "F", "int": -2147483649}]})", "int"},
+        {R"({"name": "S", "events": [{"function": "F", "float": 1e39}]})", "float"},
+        {R"({"name": "S", "events": [{"function": "F", "time": -1}]})", "time"},
+        {R"({"name": "S", "length": 1e39})", "length"},
+        {R"({"name": "S", "length": -0.5})", "length"},
+        {R"({"name": "S", "speed": 1e20})", "speed"},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        const std::string text = std::string(R"({"layers": [{"weight": 2, "states": [)") + c.json + "]}]}";
+        auto controller = AnimatorController::FromJson(text, "ranges.json");
+        ASSERT_TRUE(controller) << c.json;
+        const AnimatorState& state = controller->Layers()[0].states[0];
+        EXPECT_FLOAT_EQ(state.length, 1.0f) << c.json;
+        EXPECT_FLOAT_EQ(state.speed, 1.0f) << c.json;
+        if (!state.events.empty())
+        {
+            EXPECT_EQ(state.events[0].intParameter, 0) << c.json;
+            EXPECT_FLOAT_EQ(state.events[0].floatParameter, 0.0f) << c.json;
+            EXPECT_FLOAT_EQ(state.events[0].time, 0.0f) << c.json;
+        }
+        EXPECT_FLOAT_EQ(controller->Layers()[0].weight, 1.0f) << c.json;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + c.field + "\" is")) << c.json;
+    }
+    auto kept = AnimatorController::FromJson(
+        R"({"parameters": [{"name": "n", "type": "int", "default": -2147483648}],
+            "layers": [{"states": [{"name": "S", "length": 2.5, "speed": -3,
+                                    "events": [{"function": "F", "int": 2147483647, "time": 0.5}]}]}]})");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Parameters()[0].defaultInt, -2147483647 - 1);
+    const AnimatorState& state = kept->Layers()[0].states[0];
+    EXPECT_FLOAT_EQ(state.length, 2.5f);
+    EXPECT_FLOAT_EQ(state.speed, -3.0f);
+    EXPECT_EQ(state.events[0].intParameter, 2147483647);
+}
+
 TEST_F(AnimatorTest, CopiedAnimatorStartsFromTheDefaultState)
 {
     Animator& a = Make(Fighter());
