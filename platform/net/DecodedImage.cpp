@@ -1,7 +1,10 @@
 #include "platform/net/DecodedImage.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 // The decoder is compiled here only, with internal linkage, limited to the two formats we accept.
 #define STB_IMAGE_IMPLEMENTATION
@@ -21,6 +24,92 @@
 namespace Platform
 {
 
+namespace
+{
+constexpr std::uint8_t MARKER = 0xFF;
+constexpr std::uint8_t HUFFMAN_TABLE = 0xC4;
+constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int MAX_HUFFMAN_SYMBOLS = 256;
+
+// The decoder trusts the symbol counts of a JPEG's Huffman tables, and more than 256 symbols in
+// one table write past its arrays. Every table the file holds is checked before the decoder sees
+// any of it: each place a table may start (a table marker cannot occur inside compressed data),
+// read as the decoder reads it, with zeros past the end.
+bool HuffmanTablesFit(std::span<const std::uint8_t> data)
+{
+    auto at = [data](std::size_t i) -> int { return i < data.size() ? data[i] : 0; };
+    for (std::size_t i = 0; i + 1 < data.size(); ++i)
+    {
+        if (data[i] != MARKER || data[i + 1] != HUFFMAN_TABLE)
+        {
+            continue;
+        }
+        std::size_t p = i + 2;
+        long long left = ((at(p) << 8) | at(p + 1)) - 2;
+        p += 2;
+        while (left > 0 && p <= data.size())
+        {
+            int symbols = 0;
+            for (std::size_t k = 0; k < 16; ++k)
+            {
+                symbols += at(p + 1 + k);
+            }
+            if (symbols > MAX_HUFFMAN_SYMBOLS)
+            {
+                return false;
+            }
+            p += 17 + static_cast<std::size_t>(symbols);
+            left -= 17 + symbols;
+        }
+    }
+    return true;
+}
+bool IsPng(std::span<const std::uint8_t> data)
+{
+    return data.size() >= sizeof PNG_SIGNATURE &&
+           std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), data.begin());
+}
+std::uint32_t BigEndian32(std::span<const std::uint8_t> data, std::size_t at)
+{
+    return (static_cast<std::uint32_t>(data[at]) << 24) | (static_cast<std::uint32_t>(data[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(data[at + 2]) << 8) | data[at + 3];
+}
+
+// The decoder copies an empty first data chunk of a PNG to a buffer it has not made yet (a null
+// pointer). Empty data chunks add nothing: they are left out of the copy the decoder reads.
+bool WithoutEmptyDataChunks(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out)
+{
+    constexpr std::uint8_t DATA_CHUNK[] = {'I', 'D', 'A', 'T'};
+    constexpr std::size_t CHUNK_OVERHEAD = 12;
+    bool dropped = false;
+    std::size_t at = sizeof PNG_SIGNATURE;
+    out.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(at));
+    while (at + CHUNK_OVERHEAD <= data.size())
+    {
+        const std::uint64_t length = BigEndian32(data, at);
+        if (length > data.size() - at - CHUNK_OVERHEAD)
+        {
+            break;
+        }
+        const bool empty = length == 0 && std::equal(std::begin(DATA_CHUNK), std::end(DATA_CHUNK),
+                                                     data.begin() + static_cast<std::ptrdiff_t>(at + 4));
+        const std::size_t end = at + CHUNK_OVERHEAD + static_cast<std::size_t>(length);
+        if (empty)
+        {
+            dropped = true;
+        }
+        else
+        {
+            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                       data.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        at = end;
+    }
+    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
+    return dropped;
+}
+} // namespace
+
 bool DecodeImage(std::span<const std::uint8_t> data, long long maxPixels, DecodedImage& out,
                  std::string& error)
 {
@@ -34,6 +123,17 @@ bool DecodeImage(std::span<const std::uint8_t> data, long long maxPixels, Decode
     {
         error = "The image file is too large.";
         return false;
+    }
+    // Whatever is not a PNG goes to the JPEG reader (which also takes fill bytes before the start).
+    if (!IsPng(data) && !HuffmanTablesFit(data))
+    {
+        error = "The image cannot be decoded: a JPEG Huffman table holds more than 256 symbols.";
+        return false;
+    }
+    std::vector<std::uint8_t> cleaned;
+    if (IsPng(data) && WithoutEmptyDataChunks(data, cleaned))
+    {
+        data = cleaned;
     }
     const auto* bytes = reinterpret_cast<const stbi_uc*>(data.data());
     const int length = static_cast<int>(data.size());
