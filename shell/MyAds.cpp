@@ -296,6 +296,12 @@ void MyAds::Publish(const std::string& text, int generation)
     _numAdsLoaded = 0;
     _indexAds = 0;
     m_publishedGeneration = generation;
+    // Icons of the list replaced are no longer wanted: their downloads are dropped.
+    for (const RoutineHandle load : m_iconLoads)
+    {
+        StopRoutine(load);
+    }
+    m_iconLoads.assign(MyAdsClass.size(), RoutineHandle{});
     for (ClassMyAds& record : MyAdsClass)
     {
         record._StateSave = Prefs::GetInt(PromotionList::FlagKey(record._dbName), 0);
@@ -305,11 +311,16 @@ void MyAds::Publish(const std::string& text, int generation)
 
 void MyAds::StartIconLoads()
 {
+    if (m_iconLoads.size() < static_cast<std::size_t>(_numberAds))
+    {
+        m_iconLoads.resize(static_cast<std::size_t>(_numberAds));
+    }
     for (int i = 0; i < _numberAds; ++i)
     {
-        if (!HasIcon(i))
+        RoutineHandle& load = m_iconLoads[static_cast<std::size_t>(i)];
+        if (!HasIcon(i) && !RoutineScheduler::IsRunning(load))
         {
-            StartRoutine(LoadIndexAdsAtFirstGame(i, m_publishedGeneration));
+            load = StartRoutine(LoadIndexAdsAtFirstGame(i, m_publishedGeneration));
         }
     }
 }

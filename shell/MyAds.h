@@ -157,6 +157,9 @@ private:
 
     std::vector<bool> m_slotShown;
     Platform::RoutineHandle m_listLoad;
+    // The icon load of each record: at most one in flight, so a check while a download is still
+    // on its way starts nothing new for that icon.
+    std::vector<Platform::RoutineHandle> m_iconLoads;
     // Each list load gets a number; icons of an older list are dropped.
     int m_listGeneration{0};
     int m_publishedGeneration{0};

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -110,29 +114,98 @@ bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out)
     return rc == SQLITE_DONE;
 }
 
-sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std::less<>>& values,
-                      bool& damaged)
+// Whether the file's preference table has the columns this store writes (a table of the same name
+// made by something else cannot be used).
+bool HasOurColumns(sqlite3* db)
 {
-    damaged = false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs')", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+    {
+        return false;
+    }
+    std::set<std::string> columns;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+    {
+        if (const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
+        {
+            columns.insert(name);
+        }
+    }
+    sqlite3_finalize(stmt);
+    return columns.count("key") && columns.count("type") && columns.count("value");
+}
+
+// Why a file could not be opened as the store; `unusable` when the file itself is the problem (not
+// a database, damaged, or a database of another shape), so that it should be set aside.
+struct OpenFailure
+{
+    std::string reason;
+    bool unusable{false};
+};
+
+sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std::less<>>& values,
+                      OpenFailure& failure)
+{
+    failure = {};
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
     {
-        Log::Error("Preference store: cannot open " + path + ": " +
-                   (db ? sqlite3_errmsg(db) : "out of memory"));
+        failure.reason = std::string("cannot open it: ") + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, SCHEMA) ||
-        !LoadAll(db, values))
+    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, SCHEMA))
     {
         const int code = sqlite3_errcode(db) & 0xff;
-        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.reason = failure.unusable
+                             ? std::string("it is damaged or not a database (") + sqlite3_errmsg(db) + ")"
+                             : std::string("cannot prepare it: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    if (!HasOurColumns(db))
+    {
+        failure.unusable = true;
+        failure.reason = "its table prefs is not of this store's shape (key, type, value)";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    if (!LoadAll(db, values))
+    {
+        const int code = sqlite3_errcode(db) & 0xff;
+        failure.unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.reason = std::string("cannot read it: ") + sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
     }
     return db;
+}
+
+// A name beside `path` that no file has yet: the second, then the millisecond, then a number.
+// The file is moved with a hard link and an unlink, which never replaces an existing file.
+bool SetAside(const std::string& path, std::string& aside)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    const std::string fraction = std::to_string(1000 + millis % 1000).substr(1);
+    const std::string stem = path + ".damaged-" + std::to_string(millis / 1000) + "." + fraction;
+    for (int n = 0; n < 1000; ++n)
+    {
+        aside = n == 0 ? stem : stem + "-" + std::to_string(n);
+        if (::link(path.c_str(), aside.c_str()) == 0)
+        {
+            return ::unlink(path.c_str()) == 0;
+        }
+        if (errno != EEXIST)
+        {
+            return false;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -272,24 +345,30 @@ bool Prefs::OpenFile(const std::string& path)
 {
     Close();
     std::map<std::string, Value, std::less<>> values;
-    bool damaged = false;
-    sqlite3* db = OpenDatabase(path, values, damaged);
-    if (!db && damaged)
+    OpenFailure failure;
+    sqlite3* db = OpenDatabase(path, values, failure);
+    if (!db && failure.unusable)
     {
-        // A damaged file is kept aside, never overwritten, and a fresh store takes its place.
-        const std::string aside = path + ".damaged-" + std::to_string(std::time(nullptr));
-        if (std::rename(path.c_str(), aside.c_str()) == 0)
+        // A file that cannot be used is kept aside, never overwritten, and a fresh store takes its place.
+        std::string aside;
+        if (SetAside(path, aside))
         {
-            Log::Error("Preference store: the damaged file was kept as " + aside + "; starting empty.");
+            Log::Error("Preference store: " + path + " cannot be used: " + failure.reason +
+                       "; it was kept as " + aside + " and the store starts empty.");
             std::remove((path + "-wal").c_str());
             std::remove((path + "-shm").c_str());
             values.clear();
-            db = OpenDatabase(path, values, damaged);
+            db = OpenDatabase(path, values, failure);
+        }
+        else
+        {
+            failure.reason += "; it could not be set aside (" + std::string(std::strerror(errno)) + ")";
         }
     }
     if (!db)
     {
-        Log::Error("Preference store: using memory only for this run.");
+        Log::Error("Preference store: " + path + " cannot be used: " + failure.reason +
+                   "; using memory only for this run.");
         return false;
     }
     Store& s = S();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -338,6 +339,41 @@ TEST_F(PromotionDownload, IconsOfAnOlderListAreDropped)
     EXPECT_GE(s_server->RequestCount("/icons/old.png"), 1);
     ASSERT_TRUE(Ads().HasIcon(0));
     EXPECT_EQ(Ads()._SpriteAdsGame[0]->Texture()->Width(), 128) << "the old list's icon did not land";
+}
+
+// An icon host that never answers: every 2 s check used to start another download of each missing
+// icon while the last was still on its way, until the process ran out of sockets.
+TEST_F(PromotionDownload, AStallingIconHostHoldsOneDownloadPerIconAndAFewTransfers)
+{
+    constexpr int RECORDS = 60;
+    std::string list = "h";
+    for (int i = 0; i < RECORDS; ++i)
+    {
+        const std::string key = "app" + std::to_string(i);
+        list += "*" + Record(key, key + ".png");
+        ServeIcon(key + ".png", TINY_PNG, 60.0f);
+    }
+    s_server->Route(LIST_PATH, {.body = list});
+    ShellTesting::StartAtHub();
+    ASSERT_TRUE(StepUntil([] { return Ads().IsListLoaded(); }));
+    int mostRequests = 0;
+    int mostTransfers = 0;
+    const float until = Time::GameTime() + 10.0f;
+    StepUntil(
+        [&]
+        {
+            mostRequests = std::max(mostRequests, WebRequest::ActiveCount());
+            mostTransfers = std::max(mostTransfers, WebRequest::RunningCount());
+            return Time::GameTime() >= until;
+        },
+        60.0f);
+    EXPECT_LE(mostRequests, RECORDS);
+    EXPECT_LE(mostTransfers, 8);
+    EXPECT_EQ(WebRequest::ActiveCount(), RECORDS) << "each missing icon keeps its one download";
+    for (int i = 0; i < RECORDS; ++i)
+    {
+        EXPECT_LE(s_server->RequestCount("/icons/app" + std::to_string(i) + ".png"), 1) << i;
+    }
 }
 
 TEST_F(PromotionDownload, FailingIconIsRetriedAtEveryCheckWithTheInstallTestAgain)
