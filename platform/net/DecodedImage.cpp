@@ -75,13 +75,20 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> data, std::size_t at)
            (static_cast<std::uint32_t>(data[at + 2]) << 8) | data[at + 3];
 }
 
-// The decoder copies an empty first data chunk of a PNG to a buffer it has not made yet (a null
-// pointer). Empty data chunks add nothing: they are left out of the copy the decoder reads.
-bool WithoutEmptyDataChunks(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out)
+// Chunks of a PNG as the decoder will meet them. The decoder takes memory for a data chunk's
+// declared length before it looks for the bytes, and copies an empty first data chunk to a buffer
+// it has not made yet (a null pointer). So a chunk that runs past the end of the file is refused,
+// and empty data chunks (they add nothing) are left out of the copy in `out` (`dropped` says so).
+bool PngChunksFit(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out, bool& dropped)
 {
     constexpr std::uint8_t DATA_CHUNK[] = {'I', 'D', 'A', 'T'};
+    constexpr std::uint8_t END_CHUNK[] = {'I', 'E', 'N', 'D'};
     constexpr std::size_t CHUNK_OVERHEAD = 12;
-    bool dropped = false;
+    auto typeIs = [data](std::size_t at, const std::uint8_t(&type)[4]) {
+        return std::equal(std::begin(type), std::end(type),
+                          data.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    };
+    dropped = false;
     std::size_t at = sizeof PNG_SIGNATURE;
     out.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(at));
     while (at + CHUNK_OVERHEAD <= data.size())
@@ -89,12 +96,10 @@ bool WithoutEmptyDataChunks(std::span<const std::uint8_t> data, std::vector<std:
         const std::uint64_t length = BigEndian32(data, at);
         if (length > data.size() - at - CHUNK_OVERHEAD)
         {
-            break;
+            return false;
         }
-        const bool empty = length == 0 && std::equal(std::begin(DATA_CHUNK), std::end(DATA_CHUNK),
-                                                     data.begin() + static_cast<std::ptrdiff_t>(at + 4));
         const std::size_t end = at + CHUNK_OVERHEAD + static_cast<std::size_t>(length);
-        if (empty)
+        if (length == 0 && typeIs(at, DATA_CHUNK))
         {
             dropped = true;
         }
@@ -103,10 +108,15 @@ bool WithoutEmptyDataChunks(std::span<const std::uint8_t> data, std::vector<std:
             out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
                        data.begin() + static_cast<std::ptrdiff_t>(end));
         }
+        const bool last = typeIs(at, END_CHUNK);
         at = end;
+        if (last)
+        {
+            break;
+        }
     }
     out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
-    return dropped;
+    return true;
 }
 } // namespace
 
@@ -131,7 +141,13 @@ bool DecodeImage(std::span<const std::uint8_t> data, long long maxPixels, Decode
         return false;
     }
     std::vector<std::uint8_t> cleaned;
-    if (IsPng(data) && WithoutEmptyDataChunks(data, cleaned))
+    bool dropped = false;
+    if (IsPng(data) && !PngChunksFit(data, cleaned, dropped))
+    {
+        error = "The image cannot be decoded: a PNG chunk runs past the end of the file.";
+        return false;
+    }
+    if (dropped)
     {
         data = cleaned;
     }

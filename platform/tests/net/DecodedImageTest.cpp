@@ -73,6 +73,25 @@ TEST(DecodeImage, EmptyPngDataChunksAreSkipped)
     EXPECT_EQ(again.pixels, picture.pixels);
 }
 
+// A data chunk that claims 2 GB in a file of a few bytes made the decoder take that memory first.
+TEST(DecodeImage, APngChunkLongerThanTheFileIsRefused)
+{
+    std::string png = EncodePng(DecodedImage{1, 1, {1, 2, 3, 255}});
+    const std::size_t firstData = png.find("IDAT") - 4;
+    png.replace(firstData, 4, std::string("\x7f\xff\xff\xf0", 4));
+    DecodedImage image;
+    std::string error;
+    EXPECT_FALSE(
+        DecodeImage({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, 1, image, error));
+    EXPECT_NE(error.find("past the end"), std::string::npos) << error;
+    // Bytes after the end chunk are not read as chunks.
+    std::string trailing =
+        EncodePng(DecodedImage{1, 1, {1, 2, 3, 255}}) + std::string("\x7f\xff\xff\xf0IDATjunk", 12);
+    EXPECT_TRUE(DecodeImage({reinterpret_cast<const std::uint8_t*>(trailing.data()), trailing.size()}, 1,
+                            image, error))
+        << error;
+}
+
 TEST(DecodeImage, PicturesComeBackThroughAPng)
 {
     DecodedImage picture{3, 2, {}};
