@@ -2,6 +2,7 @@
 """The application's command line, run as a developer would: cli_test.py CASE HUB [DEAL_PROBE]."""
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -130,12 +131,35 @@ def case_log(hub, _probe, work):
     check(LATE_LOG_LINE not in off.stderr, "HUB_LOG=0 kept the log on")
 
 
+def case_signals(hub, _probe, work):
+    """SIGTERM and SIGINT end a run that would last for days as its time running out would."""
+    env = dict(os.environ, HUB_USER_DATA=os.path.join(work, "data"), SDL_AUDIODRIVER="dummy")
+    for number in (signal.SIGTERM, signal.SIGINT):
+        shot = os.path.join(work, f"stopped-{int(number)}.png")
+        process = subprocess.Popen([hub, "--headless", "--seconds", "1000000", "--seed", "1", "--screenshot", shot],
+                                   env=env, cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            for line in process.stdout:
+                if line.strip() == "scene: MainMenu":
+                    break
+            process.send_signal(number)
+            _, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            raise Failure(f"signal {int(number)} did not end the run")
+        check(process.returncode == 0, f"signal {int(number)}: exit status {process.returncode}: {err!r}")
+        check("received; quitting" in err, f"signal {int(number)}: no line says why the run ended")
+        check(os.path.exists(shot), f"signal {int(number)}: the run did not end through its own ending")
+
+
 CASES = {
     "help": case_help,
     "headless_screenshot": case_headless_screenshot,
     "write_failure": case_write_failure,
     "seed": case_seed,
     "log": case_log,
+    "signals": case_signals,
 }
 
 

@@ -4,6 +4,7 @@ the hub, taps a hub button through the window and checks the screenshot and the 
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -65,6 +66,26 @@ def main():
             return 1
         if not os.path.exists(end_shot) or distinct_colours(end_shot, 4) < 8:
             print(f"no picture of the last frame at {end_shot}", file=sys.stderr)
+            return 1
+        # SIGTERM ends a window run cleanly, through its own ending (the picture at the end).
+        stopped = os.path.join(work, "pictures", "stopped.png")
+        process = subprocess.Popen([hub, "--seconds", "600", "--seed", "1", "--screenshot", stopped],
+                                   env=dict(env, HUB_USER_DATA=os.path.join(work, "data")), stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        try:
+            for line in process.stdout:
+                if line.startswith("scene: "):
+                    break
+            time.sleep(0.5)
+            process.send_signal(signal.SIGTERM)
+            process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            print("SIGTERM did not end the window run", file=sys.stderr)
+            return 1
+        if process.returncode != 0 or not os.path.exists(stopped):
+            print(f"SIGTERM: exit status {process.returncode}, picture {os.path.exists(stopped)}", file=sys.stderr)
             return 1
         if f"click: {button}" not in run.stdout:
             print(f"no hub button named {button} was found to tap", file=sys.stderr)

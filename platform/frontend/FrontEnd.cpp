@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/frontend/OffScreen.h"
 #include "platform/frontend/Painter.h"
+#include "platform/frontend/RunClock.h"
 #include "platform/frontend/Script.h"
 #include "platform/frontend/SdlAudio.h"
 #include "platform/input/InputFeeder.h"
@@ -33,7 +37,7 @@ namespace Platform::FrontEnd
 
 namespace
 {
-constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+constexpr float HEADLESS_FRAME = static_cast<float>(RunClock::HEADLESS_FRAME);
 constexpr int DEFAULT_FPS = 60;
 constexpr int MIN_WIDTH = 90;
 constexpr int MIN_HEIGHT = 160;
@@ -153,6 +157,43 @@ Letterbox FitPortrait(int windowWidth, int windowHeight)
     return box;
 }
 
+// SIGTERM and SIGINT end the run the way its time running out does: at the end of the frame, with
+// the quit notice (the preference store saves) and the final screenshot.
+volatile std::sig_atomic_t s_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal)
+{
+    s_stopSignal = signal;
+}
+
+void CatchStopSignals()
+{
+    s_stopSignal = 0;
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool StopSignalled()
+{
+    if (s_stopSignal == 0)
+    {
+        return false;
+    }
+    static bool s_told = false;
+    if (!s_told)
+    {
+        s_told = true;
+        std::fprintf(stderr, "[info] %s received; quitting.\n",
+                     s_stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+    return true;
+}
+
 // Failures of the developer's own requests go to stderr even after the log is switched off.
 void ReportError(const std::string& text)
 {
@@ -182,12 +223,12 @@ public:
         ScreenCapture::SetPixelSource([&offScreen](DecodedImage& image) { return offScreen.Capture(image); });
         start();
         LoadScript();
-        const float seconds = m_options.seconds < 0.0f ? DEFAULT_HEADLESS_SECONDS : m_options.seconds;
-        while (m_clock < seconds && !Runtime::QuitRequested())
+        const double seconds = m_options.seconds < 0.0 ? DEFAULT_HEADLESS_SECONDS : m_options.seconds;
+        while (m_clock.Seconds() < seconds && !Runtime::QuitRequested() && !StopSignalled())
         {
             RunScript(nullptr);
             Runtime::Frame(HEADLESS_FRAME);
-            m_clock += HEADLESS_FRAME;
+            m_clock.AddHeadlessFrame();
         }
         if (!m_options.screenshot.empty())
         {
@@ -200,6 +241,8 @@ public:
 
     int RunWindow(const std::function<void()>& start)
     {
+        // Our own handlers stop the run; SDL's would only queue a quit event.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         {
             Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); running headless.");
@@ -251,7 +294,7 @@ public:
             Uint64 last = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             bool running = true;
-            while (running && !Runtime::QuitRequested())
+            while (running && !Runtime::QuitRequested() && !StopSignalled())
             {
                 running = PumpEvents(window);
                 const Uint64 now = SDL_GetPerformanceCounter();
@@ -261,8 +304,8 @@ public:
                 RunScript(window);
                 Runtime::Frame(delta);
                 SDL_RenderPresent(renderer);
-                m_clock += delta;
-                if (m_options.seconds >= 0.0f && m_clock >= m_options.seconds)
+                m_clock.AddReal(delta);
+                if (m_options.seconds >= 0.0 && m_clock.Seconds() >= m_options.seconds)
                 {
                     break;
                 }
@@ -526,7 +569,7 @@ private:
             PushMouse(window, SDL_MOUSEBUTTONUP, up.x, up.y);
         }
         m_pendingUp.clear();
-        while (m_next < m_script.size() && m_script[m_next].time <= m_clock)
+        while (m_next < m_script.size() && m_script[m_next].time <= m_clock.Seconds())
         {
             const ScriptAction& a = m_script[m_next++];
             if (a.verb == "tap" || a.verb == "down" || a.verb == "move" || a.verb == "up")
@@ -602,7 +645,7 @@ private:
     Painter* m_painter{nullptr};
     SDL_Rect m_viewport{0, 0, 1, 1};
     float m_pixelScale{1.0f};
-    float m_clock{0.0f};
+    RunClock m_clock;
     bool m_mouseHeld{false};
     bool m_failed{false};
     std::vector<ScriptAction> m_script;
@@ -691,9 +734,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return false;
             }
             char* end = nullptr;
-            options.seconds = std::strtof(text.c_str(), &end);
+            options.seconds = std::strtod(text.c_str(), &end);
             if (text.empty() || !end || *end != '\0' || !std::isfinite(options.seconds) ||
-                options.seconds < 0.0f)
+                options.seconds < 0.0)
             {
                 error = "--seconds needs a number of seconds, at least 0";
                 return false;
@@ -762,6 +805,7 @@ std::uint32_t SeedRandom(const Options& options)
 
 int Run(const Options& options, const std::function<void()>& start)
 {
+    CatchStopSignals();
     Session session(options);
     if (options.headless)
     {

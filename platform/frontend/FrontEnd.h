@@ -26,7 +26,7 @@ struct Options
     std::string scene;
     // Stop after this many seconds: simulated seconds headless, wall-clock seconds in the window.
     // Below 0: headless runs stop after DEFAULT_HEADLESS_SECONDS, windows when they close.
-    float seconds{-1.0f};
+    double seconds{-1.0};
     // When the run ends, the last frame is written here as PNG (relative to the working folder).
     std::string screenshot;
     // Timed taps and keys, one per line (see Script.h).
@@ -38,7 +38,7 @@ struct Options
     bool sizeGiven{false};
 };
 
-inline constexpr float DEFAULT_HEADLESS_SECONDS = 10.0f;
+inline constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
 
 // False with a message for an unknown option, a missing value or a value out of range.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
@@ -49,7 +49,8 @@ const char* Usage();
 // returns the seed used.
 std::uint32_t SeedRandom(const Options& options);
 
-// Runs until the time is up, the window closes or the application quits. `start` runs once the
+// Runs until the time is up, the window closes, the application quits or SIGTERM or SIGINT comes
+// (a clean end, as when the time is up). `start` runs once the
 // platform is set up: it registers the scenes and asks for the first one. EXIT_FAILURE when a
 // picture asked for could not be written.
 int Run(const Options& options, const std::function<void()>& start);

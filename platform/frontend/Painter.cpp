@@ -150,7 +150,10 @@ Painter::~Painter()
     }
     for (auto& [key, entry] : m_texts)
     {
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture)
+        {
+            SDL_DestroyTexture(entry.texture);
+        }
     }
     for (auto& [size, font] : m_fonts)
     {
@@ -814,32 +817,29 @@ Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize,
     if (it != m_texts.end())
     {
         it->second.lastUsed = m_frame;
-        return &it->second;
+        return it->second.texture ? &it->second : nullptr;
     }
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font)
     {
         return nullptr;
     }
+    ++m_textRenders;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                                           static_cast<Uint32>(wrapWidth))
                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);
-    if (!surface)
-    {
-        return nullptr;
-    }
     TextEntry entry;
-    entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
     entry.lastUsed = m_frame;
-    SDL_FreeSurface(surface);
-    if (!entry.texture)
+    if (surface)
     {
-        return nullptr;
+        entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
     }
-    return &(m_texts[key] = entry);
+    TextEntry& kept = m_texts[key] = entry;
+    return kept.texture ? &kept : nullptr;
 }
 
 void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align align, VAlign valign,
@@ -847,6 +847,17 @@ void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align a
 {
     if (text.empty() || color.a <= 0.0f)
     {
+        return;
+    }
+    if (text.size() > MAX_TEXT_BYTES)
+    {
+        // Cut at the start of a character, never inside one.
+        std::size_t cut = MAX_TEXT_BYTES;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        {
+            --cut;
+        }
+        DrawText(text.substr(0, cut), pixelSize, box, align, valign, color, wrap);
         return;
     }
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(box.width)) : 0;
@@ -896,7 +907,10 @@ void Painter::TrimTextCache()
     {
         if (it->second.lastUsed + 2 < m_frame)
         {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture)
+            {
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = m_texts.erase(it);
         }
         else

@@ -45,6 +45,11 @@ public:
     // Order of sorting layers, back to front; unknown names sort after "Default" by first use.
     static void SetSortingLayers(std::vector<std::string> names);
 
+    // Texts rendered so far (a text in the cache, or one whose render failed, is not rendered again).
+    std::uint64_t TextRenders() const { return m_textRenders; }
+    // Longer texts are drawn cut to this many bytes: rendering grows with the square of the length.
+    static constexpr std::size_t MAX_TEXT_BYTES = 4096;
+
 private:
     struct Picture
     {
@@ -68,6 +73,7 @@ private:
     };
     struct TextEntry
     {
+        // Null when the render failed: kept so the text is not rendered again every frame.
         SDL_Texture* texture{nullptr};
         int width{0};
         int height{0};
@@ -117,6 +123,7 @@ private:
     std::unordered_map<int, TTF_Font*> m_fonts;
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
     std::uint64_t m_frame{0};
+    std::uint64_t m_textRenders{0};
     std::string m_fontPath;
 };
 

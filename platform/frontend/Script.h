@@ -21,7 +21,7 @@ namespace Platform::FrontEnd
 
 struct ScriptAction
 {
-    float time{0.0f};
+    double time{0.0};
     std::string verb;
     float x{0.0f};
     float y{0.0f};
