@@ -7,22 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/render/AnimatorController.h"
 
 namespace
 {
+using FuzzSupport::Check;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorTransition;
-
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
 
 bool Within(float value, float min, float max)
 {
@@ -46,12 +39,7 @@ void CheckTransitions(const std::vector<AnimatorTransition>& list, const Animato
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto controller = AnimatorController::FromJson(text, "fuzz.json");
     if (!controller)

@@ -8,18 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzSupport.h"
 #include "helpers/CSVReader.h"
-#include "platform/core/Log.h"
 
 namespace
 {
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
+using FuzzSupport::Check;
 
 std::string Quoted(const std::vector<std::string>& fields)
 {
@@ -43,12 +37,7 @@ std::string Quoted(const std::vector<std::string>& fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> written;
     std::vector<std::vector<std::string>> records;

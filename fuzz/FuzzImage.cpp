@@ -6,31 +6,20 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/net/DecodedImage.h"
 #include "platform/services/ImageEncoder.h"
 
 namespace
 {
+using FuzzSupport::Check;
 constexpr long long MAX_PIXELS = 512 * 512;
 
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     Platform::DecodedImage image;
     std::string error;
     if (!Platform::DecodeImage(std::span<const std::uint8_t>(data, size), MAX_PIXELS, image, error))

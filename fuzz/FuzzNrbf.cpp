@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "platform/serial/Base64.h"
 #include "platform/serial/NrbfReader.h"
@@ -17,13 +18,7 @@ namespace
 {
 using namespace Platform::Serial;
 
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
+using FuzzSupport::Check;
 
 void ReadStream(std::span<const std::uint8_t> bytes, const AllowList& allowed)
 {

@@ -6,28 +6,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "shell/PromotionList.h"
 
-namespace
-{
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
-} // namespace
+using FuzzSupport::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const PromotionList::Result result = PromotionList::Parse(text);
     Check(!result.parts.empty());

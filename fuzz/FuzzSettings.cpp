@@ -6,23 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/AppSettings.h"
-#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/net/WebSettings.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace
 {
+using FuzzSupport::Check;
 using namespace Platform;
-
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
 
 void CheckInt(const IntSetting& setting)
 {
@@ -39,12 +32,7 @@ void CheckFloat(const FloatSetting& setting)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     Settings::ResetForTests();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Settings::LoadText(text, "fuzz.json");
