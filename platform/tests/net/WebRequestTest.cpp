@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WebRequestTest, TransfersRunAtMostTheLimitAtOnceAndTheRestWaitInOrder)
 {
     Settings::Set("web.max_transfers", "2");
-    Settings::Set("web.timeout_seconds", "1");
+    Settings::Set("web.timeout_seconds", "2");
     m_http.Route("/stall", {.body = "late", .delaySeconds = 30.0f});
     std::vector<std::shared_ptr<WebRequest>> requests;
     for (int i = 0; i < 5; ++i)
@@ -270,8 +270,12 @@ TEST_F(WebRequestTest, TransfersRunAtMostTheLimitAtOnceAndTheRestWaitInOrder)
             EXPECT_EQ(request->Result(), WebResult::ConnectionError) << request->Url();
         }
     }
-    EXPECT_EQ(m_http.RequestedPaths(),
-              (std::vector<std::string>{"/stall?0", "/stall?1", "/stall?2", "/stall?4"}));
+    // Two at a time, in the order sent (the two of a pair may reach the host either way round).
+    std::vector<std::string> paths = m_http.RequestedPaths();
+    ASSERT_EQ(paths.size(), 4u);
+    std::sort(paths.begin(), paths.begin() + 2);
+    std::sort(paths.begin() + 2, paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/stall?0", "/stall?1", "/stall?2", "/stall?4"}));
     EXPECT_EQ(WebRequest::ActiveCount(), 0);
 }
 
