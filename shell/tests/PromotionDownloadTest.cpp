@@ -346,6 +346,8 @@ TEST_F(PromotionDownload, IconsOfAnOlderListAreDropped)
 TEST_F(PromotionDownload, AStallingIconHostHoldsOneDownloadPerIconAndAFewTransfers)
 {
     constexpr int RECORDS = 60;
+    // Long enough that no download gives up within the test, however slow the machine.
+    Settings::Set("web.timeout_seconds", "300");
     std::string list = "h";
     for (int i = 0; i < RECORDS; ++i)
     {
