@@ -15,22 +15,15 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
 
-struct AudioPlayerValues
+class AudioPlayer : public SceneSingleton<AudioPlayer>
 {
+public:
     using Clip = std::shared_ptr<const Platform::AudioClip>;
+    static constexpr const char* TYPE_FULL_NAME = "AudioPlayer";
+
     // Designer values.
     std::shared_ptr<Platform::AudioMixer> audioMixer;
     std::shared_ptr<Platform::AudioMixerGroup> soundMixerGroup;
-
-    friend bool operator==(const AudioPlayerValues&, const AudioPlayerValues&) = default;
-};
-
-class AudioPlayer : public SceneSingleton<AudioPlayer>, public AudioPlayerValues
-{
-public:
-    AudioPlayer() = default;
-    AudioPlayer(const AudioPlayer& other) : SceneSingleton<AudioPlayer>(other), AudioPlayerValues(other) {}
-    static constexpr const char* TYPE_FULL_NAME = "AudioPlayer";
 
     // Each Play returns the new source (valid this frame; keep a handle), or nullptr when nothing
     // plays: no clip (logged), the same clip again this frame, or no main camera (logged).
@@ -64,6 +57,5 @@ private:
     Platform::Handle<Platform::Camera> _mainCamera;
     std::shared_ptr<Platform::AudioMixerGroup> _defaultAudioMixerGroup;
     Clip prevClip;
-
     std::int64_t prevFrameCount{-1};
 };

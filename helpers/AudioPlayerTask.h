@@ -6,21 +6,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
-struct AudioPlayerTaskValues
-{
-    // Designer value.
-    std::shared_ptr<const Platform::AudioClip> targetClip;
-
-    friend bool operator==(const AudioPlayerTaskValues&, const AudioPlayerTaskValues&) = default;
-};
-
-class AudioPlayerTask : public Platform::Behaviour, public AudioPlayerTaskValues
+class AudioPlayerTask : public Platform::Behaviour
 {
 public:
-    AudioPlayerTask() = default;
-    AudioPlayerTask(const AudioPlayerTask& other) : Platform::Behaviour(other), AudioPlayerTaskValues(other)
-    {
-    }
+    // Designer value.
+    std::shared_ptr<const Platform::AudioClip> targetClip;
 
 protected:
     void OnStarted() override;

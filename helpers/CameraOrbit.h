@@ -13,8 +13,12 @@ namespace Platform
 class Transform;
 }
 
-struct CameraOrbitValues
+class CameraOrbit : public Platform::Behaviour
 {
+public:
+    static constexpr float YAW_OFFSET_DEGREES = 45.0f;
+    static constexpr float DRAG_SCALE = 3.6f;
+
     // Designer values.
     float rotationSmooth{4.0f};
     float horizontalSpeed{1.0f};
@@ -29,17 +33,6 @@ struct CameraOrbitValues
     // Kept for scene data; not read.
     int CamOcclusion{0};
     Platform::Vector3 followMask{};
-
-    friend bool operator==(const CameraOrbitValues&, const CameraOrbitValues&) = default;
-};
-
-class CameraOrbit : public Platform::Behaviour, public CameraOrbitValues
-{
-public:
-    CameraOrbit() = default;
-    CameraOrbit(const CameraOrbit& other) : Platform::Behaviour(other), CameraOrbitValues(other) {}
-    static constexpr float YAW_OFFSET_DEGREES = 45.0f;
-    static constexpr float DRAG_SCALE = 3.6f;
 
     // 0 when v > 360, v + 360 when v < 0, else v.
     static float ClampAngle(float v);

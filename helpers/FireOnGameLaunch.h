@@ -4,21 +4,11 @@
 #include "platform/core/Component.h"
 #include "platform/ui/UIEvent.h"
 
-struct FireOnGameLaunchValues
-{
-    // Designer value.
-    Platform::UI::UIEvent<> invokable;
-
-    friend bool operator==(const FireOnGameLaunchValues&, const FireOnGameLaunchValues&) = default;
-};
-
-class FireOnGameLaunch : public Platform::Behaviour, public FireOnGameLaunchValues
+class FireOnGameLaunch : public Platform::Behaviour
 {
 public:
-    FireOnGameLaunch() = default;
-    FireOnGameLaunch(const FireOnGameLaunch& other)
-        : Platform::Behaviour(other), FireOnGameLaunchValues(other)
-    {
-    }
     void OnGameLaunched() { invokable.Invoke(); }
+
+    // Designer value.
+    Platform::UI::UIEvent<> invokable;
 };

@@ -9,20 +9,10 @@ namespace Platform
 class Transform;
 }
 
-struct FollowTransformValues
-{
-    Platform::Handle<Platform::Transform> _target;
-
-    friend bool operator==(const FollowTransformValues&, const FollowTransformValues&) = default;
-};
-
-class FollowTransform : public Platform::Behaviour, public FollowTransformValues
+class FollowTransform : public Platform::Behaviour
 {
 public:
-    FollowTransform() = default;
-    FollowTransform(const FollowTransform& other) : Platform::Behaviour(other), FollowTransformValues(other)
-    {
-    }
+    Platform::Handle<Platform::Transform> _target;
 
     void OnStarted() override { Follow(); }
     void OnFrame() override { Follow(); }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace Helpers::Detail
 {
 
@@ -11,14 +13,14 @@ constexpr std::string_view DUPLICATE_WARNING = "Duplicate singleton!!!";
 constexpr std::string_view NOT_FOUND_ERROR = "Not found instance of object!!!";
 } // namespace
 
-const Platform::InstancePolicy PREFAB_SINGLETON_POLICY{
-    .newcomer = Platform::Newcomer::Keep,
-    .duplicate = {Platform::LogLevel::Warning, DUPLICATE_WARNING},
-};
+void WarnDuplicatePrefabSingleton()
+{
+    Platform::Log::Warning(DUPLICATE_WARNING);
+}
 
-const Platform::InstanceLookup PREFAB_SINGLETON_LOOKUP{
-    .search = Platform::InstanceSearch::Active,
-    .notFound = {Platform::LogLevel::Error, NOT_FOUND_ERROR},
-};
+void ReportPrefabInstanceNotFound()
+{
+    Platform::Log::Error(NOT_FOUND_ERROR);
+}
 
 } // namespace Helpers::Detail

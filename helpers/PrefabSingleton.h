@@ -3,14 +3,14 @@
 // and stays alive, unregistered. The registration is a handle, so a destroyed instance counts as
 // absent.
 
+#include "helpers/SingletonSearch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/SingleInstance.h"
 
 namespace Helpers::Detail
 {
-extern const Platform::InstancePolicy PREFAB_SINGLETON_POLICY;
-extern const Platform::InstanceLookup PREFAB_SINGLETON_LOOKUP;
+void WarnDuplicatePrefabSingleton();
+void ReportPrefabInstanceNotFound();
 } // namespace Helpers::Detail
 
 template <class T> class PrefabSingleton : public Platform::Behaviour
@@ -22,7 +22,8 @@ public:
     // is registered. nullptr, with an error logged, when nothing is found.
     static T* GetInstance()
     {
-        return Platform::SeekInstance(_instance, Helpers::Detail::PREFAB_SINGLETON_LOOKUP);
+        return Helpers::Detail::SeekInstance(_instance, nullptr,
+                                             &Helpers::Detail::ReportPrefabInstanceNotFound);
     }
 
 protected:
@@ -31,11 +32,14 @@ protected:
 
     void OnCreated() override
     {
-        if (Platform::ClaimInstance(_instance, static_cast<T&>(*this),
-                                    Helpers::Detail::PREFAB_SINGLETON_POLICY))
+        T* self = static_cast<T*>(this);
+        if (_instance && _instance.Get() != self)
         {
-            OnAwake();
+            Helpers::Detail::WarnDuplicatePrefabSingleton();
+            return;
         }
+        _instance = self;
+        OnAwake();
     }
 
     // Runs once the instance is registered.

@@ -5,21 +5,9 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-struct RectTransformPositionByDeviceValues
-{
-    // Designer value.
-    Platform::Handle<Platform::UI::RectTransform> target;
-
-    friend bool operator==(const RectTransformPositionByDeviceValues&,
-                           const RectTransformPositionByDeviceValues&) = default;
-};
-
-class RectTransformPositionByDevice : public Platform::Behaviour, public RectTransformPositionByDeviceValues
+class RectTransformPositionByDevice : public Platform::Behaviour
 {
 public:
-    RectTransformPositionByDevice() = default;
-    RectTransformPositionByDevice(const RectTransformPositionByDevice& other)
-        : Platform::Behaviour(other), RectTransformPositionByDeviceValues(other)
-    {
-    }
+    // Designer value.
+    Platform::Handle<Platform::UI::RectTransform> target;
 };

@@ -4,18 +4,10 @@
 
 #include "platform/core/Component.h"
 
-struct RotateValues
-{
-    float loaderRotationSpeed{-100.0f};
-
-    friend bool operator==(const RotateValues&, const RotateValues&) = default;
-};
-
-class Rotate : public Platform::Behaviour, public RotateValues
+class Rotate : public Platform::Behaviour
 {
 public:
-    Rotate() = default;
-    Rotate(const Rotate& other) : Platform::Behaviour(other), RotateValues(other) {}
+    float loaderRotationSpeed{-100.0f};
 
     void OnFrame() override;
 };

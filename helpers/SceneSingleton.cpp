@@ -1,6 +1,7 @@
 #include "helpers/SceneSingleton.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 
 namespace Helpers::Detail
 {
@@ -14,22 +15,29 @@ constexpr std::string_view WRONG_DESTROY_ERROR = "Should not be called!";
 constexpr std::string_view SINGLETON_OBJECT_PREFIX = "(singleton) ";
 } // namespace
 
-Platform::InstancePolicy SceneSingletonPolicy(bool keptAcrossLoads)
+void WarnSeekingInstance()
 {
-    return {.newcomer = Platform::Newcomer::Destroy,
-            .lifetime =
-                keptAcrossLoads ? Platform::InstanceLifetime::KeptAtRoot : Platform::InstanceLifetime::Scene};
+    Platform::Log::Warning(SEEKING_INSTANCE_WARNING);
 }
 
-const Platform::InstanceLookup SCENE_SINGLETON_LOOKUP{
-    .absent = {Platform::LogLevel::Warning, SEEKING_INSTANCE_WARNING},
-    .search = Platform::InstanceSearch::Active,
-    .notFound = {Platform::LogLevel::Error, INSTANCE_NOT_FOUND_ERROR},
-};
+void ReportInstanceNotFound()
+{
+    Platform::Log::Error(INSTANCE_NOT_FOUND_ERROR);
+}
 
 void ReportWrongDestroySingleton()
 {
     Platform::Log::Error(WRONG_DESTROY_ERROR);
+}
+
+void KeepAcrossLoads(Platform::SceneObject& object)
+{
+    // Only root objects can be kept across loads.
+    if (object.GetTransform().Parent())
+    {
+        object.GetTransform().SetParent(nullptr);
+    }
+    Platform::SceneObject::DontDestroyOnLoad(&object);
 }
 
 std::string SingletonObjectName(std::string_view typeName)

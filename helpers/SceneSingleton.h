@@ -10,30 +10,21 @@
 //       static constexpr const char* TYPE_FULL_NAME = "WorldManager";
 //   };
 
-#include <concepts>
 #include <string>
-#include <string_view>
 
+#include "helpers/SingletonSearch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/SingleInstance.h"
 
 namespace Helpers::Detail
 {
-template <class T>
-concept NamedSingleton = requires
-{
-    {
-        T::TYPE_FULL_NAME
-        } -> std::convertible_to<std::string_view>;
-};
-
-// A duplicate removes its own object; an instance kept across loads moves to the root first.
-Platform::InstancePolicy SceneSingletonPolicy(bool keptAcrossLoads);
-extern const Platform::InstanceLookup SCENE_SINGLETON_LOOKUP;
+void WarnSeekingInstance();
+void ReportInstanceNotFound();
 void ReportWrongDestroySingleton();
+// Moves the object to the scene root and keeps it across loads.
+void KeepAcrossLoads(Platform::SceneObject& object);
 std::string SingletonObjectName(std::string_view typeName);
 } // namespace Helpers::Detail
 
@@ -47,7 +38,8 @@ public:
     // and what is found is registered. nullptr, with an error logged, when nothing is found.
     static T* GetInstance()
     {
-        return Platform::SeekInstance(_instance, Helpers::Detail::SCENE_SINGLETON_LOOKUP);
+        return Helpers::Detail::SeekInstance(_instance, &Helpers::Detail::WarnSeekingInstance,
+                                             &Helpers::Detail::ReportInstanceNotFound);
     }
 
     // The registered live instance, else a new one on an object of its own named
@@ -57,7 +49,10 @@ public:
         static_assert(Helpers::Detail::NamedSingleton<T>, "a singleton type declares TYPE_FULL_NAME");
         if (!_instance)
         {
-            Platform::InstanceOrCreate(_instance, Helpers::Detail::SingletonObjectName(T::TYPE_FULL_NAME));
+            Platform::SceneObject* object = Platform::SceneObject::Create();
+            T* created = object->AddComponent<T>();
+            _instance = created;
+            object->SetName(Helpers::Detail::SingletonObjectName(T::TYPE_FULL_NAME));
         }
         return _instance.Get();
     }
@@ -82,14 +77,19 @@ protected:
     // GetInstance).
     void OnCreated() override
     {
-        const bool kept = OrderDontDestroyOnLoad();
-        if (!Platform::ClaimInstance(_instance, static_cast<T&>(*this),
-                                     Helpers::Detail::SceneSingletonPolicy(kept)))
+        T* self = static_cast<T*>(this);
+        if (!_instance)
         {
+            _instance = self;
+        }
+        else if (_instance.Get() != self)
+        {
+            Platform::Object::Destroy(&GetSceneObject());
             return;
         }
-        if (kept)
+        if (OrderDontDestroyOnLoad())
         {
+            Helpers::Detail::KeepAcrossLoads(GetSceneObject());
             Platform::SceneManager::SceneLoaded().Add(
                 this,
                 [handle = Platform::Handle<SceneSingleton>(this)](const Platform::Scene& scene,

@@ -6,22 +6,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
-struct ScrollToSelectedValues
-{
-    // Kept for scene data; the move is immediate.
-    float scrollSpeed{10.0f};
-
-    friend bool operator==(const ScrollToSelectedValues&, const ScrollToSelectedValues&) = default;
-};
-
-class ScrollToSelected : public Platform::Behaviour, public ScrollToSelectedValues
+class ScrollToSelected : public Platform::Behaviour
 {
 public:
-    ScrollToSelected() = default;
-    ScrollToSelected(const ScrollToSelected& other)
-        : Platform::Behaviour(other), ScrollToSelectedValues(other)
-    {
-    }
+    // Kept for scene data; the move is immediate.
+    float scrollSpeed{10.0f};
 
     // Moves the item under the content when it is elsewhere, then sets the vertical position so
     // that the item lies yOffset below the top of the view. Nothing for a missing item, and

@@ -3,18 +3,10 @@
 
 #include "platform/core/Component.h"
 
-struct SelfDestroyValues
-{
-    float time{1.0f};
-
-    friend bool operator==(const SelfDestroyValues&, const SelfDestroyValues&) = default;
-};
-
-class SelfDestroy : public Platform::Behaviour, public SelfDestroyValues
+class SelfDestroy : public Platform::Behaviour
 {
 public:
-    SelfDestroy() = default;
-    SelfDestroy(const SelfDestroy& other) : Platform::Behaviour(other), SelfDestroyValues(other) {}
+    float time{1.0f};
 
     void OnStarted() override;
 };

@@ -4,19 +4,11 @@
 
 #include "platform/core/Component.h"
 
-struct SoundLifetimeValues
-{
-    // Designer value: real seconds from the first frame on.
-    float seconds{0.0f};
-
-    friend bool operator==(const SoundLifetimeValues&, const SoundLifetimeValues&) = default;
-};
-
-class SoundLifetime : public Platform::Behaviour, public SoundLifetimeValues
+class SoundLifetime : public Platform::Behaviour
 {
 public:
-    SoundLifetime() = default;
-    SoundLifetime(const SoundLifetime& other) : Platform::Behaviour(other), SoundLifetimeValues(other) {}
+    // Designer value: real seconds from the first frame on.
+    float seconds{0.0f};
 
 protected:
     void OnFrame() override;

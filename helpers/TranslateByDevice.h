@@ -4,22 +4,11 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
 
-struct TranslateByDeviceValues
-{
-    // Designer value.
-    Platform::Vector2 iphoneXTranslate{};
-
-    friend bool operator==(const TranslateByDeviceValues&, const TranslateByDeviceValues&) = default;
-};
-
-class TranslateByDevice : public Platform::Behaviour, public TranslateByDeviceValues
+class TranslateByDevice : public Platform::Behaviour
 {
 public:
-    TranslateByDevice() = default;
-    TranslateByDevice(const TranslateByDevice& other)
-        : Platform::Behaviour(other), TranslateByDeviceValues(other)
-    {
-    }
+    // Designer value.
+    Platform::Vector2 iphoneXTranslate{};
 
     // Adds the offset to the rect's anchored position, on tall screens only.
     void CheckIphoneX();

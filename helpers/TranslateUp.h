@@ -4,18 +4,10 @@
 
 #include "platform/core/Component.h"
 
-struct TranslateUpValues
-{
-    float moveUpPower{0.1f};
-
-    friend bool operator==(const TranslateUpValues&, const TranslateUpValues&) = default;
-};
-
-class TranslateUp : public Platform::Behaviour, public TranslateUpValues
+class TranslateUp : public Platform::Behaviour
 {
 public:
-    TranslateUp() = default;
-    TranslateUp(const TranslateUp& other) : Platform::Behaviour(other), TranslateUpValues(other) {}
+    float moveUpPower{0.1f};
 
     void OnFrame() override;
 };

@@ -5,22 +5,11 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-struct USlicedImageProgressValues
-{
-    Platform::Handle<Platform::UI::RectTransform> progressTransform;
-    float fullWidth{500.0f};
-
-    friend bool operator==(const USlicedImageProgressValues&, const USlicedImageProgressValues&) = default;
-};
-
-class USlicedImageProgress : public Platform::Behaviour, public USlicedImageProgressValues
+class USlicedImageProgress : public Platform::Behaviour
 {
 public:
-    USlicedImageProgress() = default;
-    USlicedImageProgress(const USlicedImageProgress& other)
-        : Platform::Behaviour(other), USlicedImageProgressValues(other)
-    {
-    }
+    Platform::Handle<Platform::UI::RectTransform> progressTransform;
+    float fullWidth{500.0f};
 
     // The bar's width over fullWidth; 0 without a bar.
     float FillAmount() const;

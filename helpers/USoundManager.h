@@ -6,21 +6,11 @@
 #include "helpers/SceneSingleton.h"
 #include "platform/audio/AudioClip.h"
 
-struct USoundManagerValues
-{
-    // Designer value.
-    std::shared_ptr<const Platform::AudioClip> buttonSound;
-
-    friend bool operator==(const USoundManagerValues&, const USoundManagerValues&) = default;
-};
-
-class USoundManager : public SceneSingleton<USoundManager>, public USoundManagerValues
+class USoundManager : public SceneSingleton<USoundManager>
 {
 public:
-    USoundManager() = default;
-    USoundManager(const USoundManager& other)
-        : SceneSingleton<USoundManager>(other), USoundManagerValues(other)
-    {
-    }
     static constexpr const char* TYPE_FULL_NAME = "USoundManager";
+
+    // Designer value.
+    std::shared_ptr<const Platform::AudioClip> buttonSound;
 };

@@ -16,6 +16,7 @@
 #include "brick/game/scenes/BrickScenes.h"
 #include "brick/game/scenes/IntroScene.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/UIDailyReward.h"
 #include "brick/game/screens/UIIntro.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
@@ -155,9 +156,15 @@ protected:
     // The back key, then yes to the quit question, then a tap on the return screen.
     void LeaveForTheHub()
     {
+        Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
+        // A new day in the lobby opens the daily reward first; the back key closes it.
+        if (ui->IsOpen(Talvor::UIDailyReward::LAYER_NAME))
+        {
+            Platform::InputFeeder::KeyPress(Platform::KeyCode::Escape);
+            Runner::RunFor(1.0f);
+        }
         Platform::InputFeeder::KeyPress(Platform::KeyCode::Escape);
         Runner::Step(2);
-        Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
         ASSERT_TRUE(ui->IsOpen(Qel::UI::UIManager::QUIT_UI));
         Note("popup: Quit");
         Runner::RunFor(1.0f);

@@ -15,26 +15,15 @@ void TraceResetSingleton(const Platform::Component& singleton);
 void TraceDestroyedSingleton(const Platform::Component& singleton);
 } // namespace Detail
 
-struct SingletonBehaviourValues
-{
-    // The order within the scene's pass.
-    int m_initializeOrder{-1};
-
-    friend bool operator==(const SingletonBehaviourValues&, const SingletonBehaviourValues&) = default;
-};
-
-template <class T> class SingletonBehaviour : public SingletonComponent<T>, public SingletonBehaviourValues
+template <class T> class SingletonBehaviour : public SingletonComponent<T>
 {
 public:
+    // Designer value: the order within the scene's pass.
+    int m_initializeOrder{-1};
+
     int InitializeOrder() const { return m_initializeOrder; }
 
 protected:
-    SingletonBehaviour() = default;
-    SingletonBehaviour(const SingletonBehaviour& other)
-        : SingletonComponent<T>(other), SingletonBehaviourValues(other)
-    {
-    }
-
     void OnAwakeSingleton() override
     {
         Scene::RegisterSingleton(m_initializeOrder, *this,

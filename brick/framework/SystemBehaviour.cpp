@@ -1,13 +1,16 @@
 #include "brick/framework/SystemBehaviour.h"
 
-#include "platform/core/SingleInstance.h"
+#include "platform/core/SceneObject.h"
 
 namespace Qel::Generic::Detail
 {
 
 void KeepRootAcrossLoads(Platform::Component& service)
 {
-    Platform::ApplyInstanceLifetime(service, Platform::InstanceLifetime::KeptWhenRoot);
+    if (!service.GetTransform().Parent())
+    {
+        Platform::SceneObject::DontDestroyOnLoad(&service.GetSceneObject());
+    }
 }
 
 } // namespace Qel::Generic::Detail

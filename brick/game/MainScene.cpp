@@ -1,7 +1,5 @@
 #include "brick/game/MainScene.h"
 
-#include <any>
-
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
@@ -10,6 +8,8 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/BrickServices.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/UIRewardMessage.h"
+#include "brick/game/services/Share.h"
 #include "platform/core/ResetHook.h"
 #include "shell/AdsAll.h"
 #include "shell/MainAll.h"
@@ -103,10 +103,8 @@ bool MainScene::ShowRewardAdvertising(const Data::Reward& reward,
     PlayerManager::AddReward(reward);
     PlayerManager::Save();
     EventMessenger::Broadcast(Message::UpdateAssets);
-    if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
-    {
-        ui->Open(REWARD_MESSAGE_UI, {std::any(reward)});
-    }
+    // Joins a reward pop-up already showing instead of being dropped by it.
+    UIRewardMessage::Show(reward);
     return true;
 }
 
@@ -116,6 +114,26 @@ bool MainScene::ShowCommonRewardAdvertising(const std::function<void(bool)>& res
     const Configure* configure = Configure::Instance();
     const Data::Reward reward = configure ? configure->GetAdvertisingReward() : Data::Reward();
     return ShowRewardAdvertising(reward, resultCallback);
+}
+
+void MainScene::SignIn(const std::function<void(bool)>& resultCallback)
+{
+    Services::SocialPlatform::SignIn(resultCallback);
+}
+
+void MainScene::SignOut()
+{
+    Services::SocialPlatform::SignOut();
+}
+
+void MainScene::Share(std::function<void()> callback)
+{
+    StartRoutine(Services::ShareRoutine(std::move(callback)));
+}
+
+void MainScene::ShareScreen(std::function<void()> callback)
+{
+    Services::Share(std::move(callback));
 }
 
 } // namespace Talvor

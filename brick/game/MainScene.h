@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "brick/framework/Scene.h"
 #include "brick/game/data/Reward.h"
+#include "brick/game/services/SocialPlatform.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 
@@ -61,11 +63,30 @@ public:
     bool ShowCommonRewardAdvertising(const std::function<void(bool)>& resultCallback);
 
     SubsceneManager* Subscenes() const;
+
+    // The platform game service (see SocialPlatform) and the share capture.
+    static void SignIn(const std::function<void(bool)>& resultCallback);
+    static void SignOut();
+    void InitSocialPlatform() { m_socialPlatform.InitSocialPlatform(); }
+    void OnLoadAchievements(const std::vector<Platform::AchievementState>& achievements)
+    {
+        m_socialPlatform.OnLoadAchievements(achievements);
+    }
+    // After every cleared stage, with the profile's total stars.
+    void UpdateStarAchievement(int stars) { m_socialPlatform.UpdateStarAchievement(stars); }
+    void OpenAchievements() { m_socialPlatform.OpenAchievements(); }
+    void OpenLeaderboards() { m_socialPlatform.OpenLeaderboards(); }
+    Services::SocialPlatform& SocialPlatform() { return m_socialPlatform; }
+    // Captures the screen into "result_share.png" on this scene, then calls `callback` (may be empty).
+    void Share(std::function<void()> callback);
+    // Share on the main scene.
+    static void ShareScreen(std::function<void()> callback);
     // Rewards granted since the scene started.
     int CommonRewardsGranted() const { return m_commonRewardsGranted; }
 
 private:
     int m_commonRewardsGranted{0};
+    Services::SocialPlatform m_socialPlatform;
 };
 
 } // namespace Talvor

@@ -14,19 +14,22 @@ void InstanceMessage::Write(std::string_view typeName) const
         return;
     }
     std::string line;
-    if (name == InstanceNameAt::Before)
+    if (name == NameAt::Before)
     {
         line += typeName;
     }
     line += text;
-    if (name == InstanceNameAt::After)
+    if (name == NameAt::After)
     {
         line += typeName;
     }
     Log::Write(level, line);
 }
 
-void ApplyInstanceLifetime(Component& instance, InstanceLifetime lifetime)
+namespace Detail
+{
+
+void KeepInstanceAcrossLoads(Component& instance, InstanceLifetime lifetime)
 {
     SceneObject& object = instance.GetSceneObject();
     switch (lifetime)
@@ -49,9 +52,6 @@ void ApplyInstanceLifetime(Component& instance, InstanceLifetime lifetime)
         return;
     }
 }
-
-namespace Detail
-{
 
 void DropNewcomer(Component& newcomer, Newcomer policy)
 {

@@ -6,8 +6,7 @@
 //   inline constexpr Platform::InstancePolicy SERVICE{
 //       .newcomer = Platform::Newcomer::Destroy,
 //       .lifetime = Platform::InstanceLifetime::Scene,
-//       .duplicate = {Platform::LogLevel::Warning, "A second one was dropped: ",
-//       Platform::InstanceNameAt::After},
+//       .duplicate = {Platform::LogLevel::Warning, "A second one was dropped: ", Platform::NameAt::After},
 //   };
 //   void Service::OnCreated()
 //   {
@@ -52,7 +51,7 @@ enum class InstanceLifetime
 };
 
 // Where a message puts the type's name.
-enum class InstanceNameAt
+enum class NameAt
 {
     None,
     Before,
@@ -64,7 +63,7 @@ struct InstanceMessage
 {
     LogLevel level{LogLevel::Warning};
     std::string_view text{};
-    InstanceNameAt name{InstanceNameAt::None};
+    NameAt name{NameAt::None};
 
     void Write(std::string_view typeName) const;
 };
@@ -99,12 +98,9 @@ struct InstanceLookup
     InstanceMessage notFound{};
 };
 
-// Marks the instance's object to survive scene loads as the lifetime says (a claim does this
-// itself; a family that keeps its instance later, from a hook of its own, calls it then).
-void ApplyInstanceLifetime(Component& instance, InstanceLifetime lifetime);
-
 namespace Detail
 {
+void KeepInstanceAcrossLoads(Component& instance, InstanceLifetime lifetime);
 void DropNewcomer(Component& newcomer, Newcomer policy);
 } // namespace Detail
 
@@ -121,7 +117,7 @@ bool ClaimInstance(Handle<T>& slot, T& self, const InstancePolicy& policy, std::
         return false;
     }
     slot = &self;
-    ApplyInstanceLifetime(self, policy.lifetime);
+    Detail::KeepInstanceAcrossLoads(self, policy.lifetime);
     return true;
 }
 

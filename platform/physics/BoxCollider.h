@@ -1,24 +1,16 @@
 #pragma once
 // A box around the collider's centre, turned with its object (an oriented box).
 
-#include "platform/core/DesignerValues.h"
 #include "platform/physics/Collider.h"
 
 namespace Platform
 {
 
-struct BoxColliderValues
-{
-    Vector3 m_size{1.0f, 1.0f, 1.0f};
-
-    friend bool operator==(const BoxColliderValues&, const BoxColliderValues&) = default;
-};
-
-class BoxCollider final : public Collider, private BoxColliderValues
+class BoxCollider final : public Collider
 {
 public:
     BoxCollider() = default;
-    BoxCollider(const BoxCollider& other) : Collider(other), BoxColliderValues(other) {}
+    BoxCollider(const BoxCollider&) = default;
 
     // Full size before the object's scale.
     Vector3 Size() const { return m_size; }
@@ -27,7 +19,7 @@ public:
 private:
     Detail::Shape3D WorldShape() const override;
 
-    friend struct Platform::DesignerAccess;
+    Vector3 m_size{1.0f, 1.0f, 1.0f};
 };
 
 } // namespace Platform

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/PhysicsMaterial2D.h"
@@ -27,17 +26,7 @@ class ShapeSink2D;
 class PhysicsWorld2D;
 } // namespace Detail
 
-struct Collider2DValues
-{
-    Vector2 m_offset{};
-    float m_density{1.0f};
-    bool m_isTrigger{false};
-    std::shared_ptr<PhysicsMaterial2D> m_material;
-
-    friend bool operator==(const Collider2DValues&, const Collider2DValues&) = default;
-};
-
-class Collider2D : public Component, private Collider2DValues
+class Collider2D : public Component
 {
 public:
     ~Collider2D() override;
@@ -73,7 +62,7 @@ public:
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D& other) : Component(other), Collider2DValues(other) {}
+    Collider2D(const Collider2D& other);
     // Derived setters call this after changing the geometry.
     void ShapeChanged();
 
@@ -82,9 +71,11 @@ private:
     // The geometry in the collider's own space (offset applied, before the object's scale).
     virtual void DescribeShape(Detail::ShapeSink2D& sink) const = 0;
 
+    Vector2 m_offset{};
+    float m_density{1.0f};
+    bool m_isTrigger{false};
+    std::shared_ptr<PhysicsMaterial2D> m_material;
     Detail::ColliderLink* m_link{nullptr};
-
-    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -4,7 +4,6 @@
 // and its children count as one body for triggers.
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform
@@ -23,22 +22,12 @@ enum class ForceMode
     VelocityChange,
 };
 
-struct RigidbodyValues
-{
-    bool m_useGravity{true};
-    bool m_isKinematic{false};
-    float m_mass{1.0f};
-    float m_drag{0.0f};
-
-    friend bool operator==(const RigidbodyValues&, const RigidbodyValues&) = default;
-};
-
-class Rigidbody final : public Component, private RigidbodyValues
+class Rigidbody final : public Component
 {
 public:
     Rigidbody() = default;
     // Copies the settings; the copy starts at rest.
-    Rigidbody(const Rigidbody& other) : Component(other), RigidbodyValues(other) {}
+    Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
     Vector3 Velocity() const { return m_velocity; }
@@ -64,14 +53,16 @@ private:
     friend class Detail::PhysicsWorld3D;
 
     Vector3 m_velocity{};
+    bool m_useGravity{true};
+    bool m_isKinematic{false};
+    float m_mass{1.0f};
+    float m_drag{0.0f};
     // Accumulated until the next step: a velocity change, and an acceleration.
     Vector3 m_pendingVelocity{};
     Vector3 m_pendingAcceleration{};
     bool m_hasMoveTarget{false};
     Vector3 m_moveTarget{};
     int m_index{-1};
-
-    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -4,25 +4,17 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 #include "platform/render/Mesh.h"
 
 namespace Platform
 {
 
-struct MeshFilterValues
-{
-    std::shared_ptr<Mesh> m_mesh;
-
-    friend bool operator==(const MeshFilterValues&, const MeshFilterValues&) = default;
-};
-
-class MeshFilter : public Component, private MeshFilterValues
+class MeshFilter : public Component
 {
 public:
     MeshFilter() = default;
     // A copy shares the mesh; it makes its own on its first GetMesh.
-    MeshFilter(const MeshFilter& other) : Component(other), MeshFilterValues(other) {}
+    MeshFilter(const MeshFilter& other) : Component(other), m_mesh(other.m_mesh) {}
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
@@ -32,9 +24,8 @@ public:
     const std::shared_ptr<Mesh>& GetMesh();
 
 private:
+    std::shared_ptr<Mesh> m_mesh;
     bool m_ownsMesh{false};
-
-    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

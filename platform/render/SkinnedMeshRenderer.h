@@ -5,30 +5,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/DesignerValues.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform
 {
 
-struct SkinnedMeshRendererValues
-{
-    std::shared_ptr<Mesh> m_mesh;
-    std::vector<float> m_weights;
-
-    friend bool operator==(const SkinnedMeshRendererValues&, const SkinnedMeshRendererValues&) = default;
-};
-
-class SkinnedMeshRenderer : public Renderer, private SkinnedMeshRendererValues
+class SkinnedMeshRenderer : public Renderer
 {
 public:
     static constexpr int MAX_BLEND_SHAPES = 64;
 
     SkinnedMeshRenderer() = default;
-    SkinnedMeshRenderer(const SkinnedMeshRenderer& other) : Renderer(other), SkinnedMeshRendererValues(other)
-    {
-    }
+    SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
@@ -43,7 +32,8 @@ protected:
     bool HasContent() const override { return m_mesh && !m_mesh->Triangles().empty(); }
 
 private:
-    friend struct Platform::DesignerAccess;
+    std::shared_ptr<Mesh> m_mesh;
+    std::vector<float> m_weights;
 };
 
 } // namespace Platform

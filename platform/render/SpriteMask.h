@@ -6,29 +6,17 @@
 
 #include <memory>
 
-#include "platform/core/DesignerValues.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform
 {
 
-struct SpriteMaskValues
-{
-    std::shared_ptr<const Sprite> m_sprite;
-    float m_alphaCutoff{0.2f};
-    bool m_customRange{false};
-    int m_frontOrder{0};
-    int m_backOrder{0};
-
-    friend bool operator==(const SpriteMaskValues&, const SpriteMaskValues&) = default;
-};
-
-class SpriteMask : public Renderer, private SpriteMaskValues
+class SpriteMask : public Renderer
 {
 public:
     SpriteMask() = default;
-    SpriteMask(const SpriteMask& other) : Renderer(other), SpriteMaskValues(other) {}
+    SpriteMask(const SpriteMask&) = default;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
@@ -49,7 +37,11 @@ protected:
     bool HasContent() const override { return m_sprite != nullptr; }
 
 private:
-    friend struct Platform::DesignerAccess;
+    std::shared_ptr<const Sprite> m_sprite;
+    float m_alphaCutoff{0.2f};
+    bool m_customRange{false};
+    int m_frontOrder{0};
+    int m_backOrder{0};
 };
 
 } // namespace Platform

@@ -7,18 +7,10 @@
 namespace Platform::UI
 {
 
-struct ButtonValues
-{
-    UIEvent<> onClick;
-
-    friend bool operator==(const ButtonValues&, const ButtonValues&) = default;
-};
-
-class Button : public Selectable, public IPointerClickHandler, public ButtonValues
+class Button : public Selectable, public IPointerClickHandler
 {
 public:
-    Button() = default;
-    Button(const Button& other) : Selectable(other), ButtonValues(other) {}
+    UIEvent<> onClick;
 
     // A click from code: raised only while active, enabled and interactable.
     void Press();

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
@@ -18,21 +17,9 @@ class SceneObject;
 namespace Platform::UI
 {
 
-struct CanvasGroupValues
-{
-    float m_alpha{1.0f};
-    bool m_interactable{true};
-    bool m_blocksRaycasts{true};
-    bool m_ignoreParentGroups{false};
-
-    friend bool operator==(const CanvasGroupValues&, const CanvasGroupValues&) = default;
-};
-
-class CanvasGroup final : public Behaviour, private CanvasGroupValues
+class CanvasGroup final : public Behaviour
 {
 public:
-    CanvasGroup() = default;
-    CanvasGroup(const CanvasGroup& other) : Behaviour(other), CanvasGroupValues(other) {}
     float Alpha() const { return m_alpha; }
     // Kept within 0..1.
     void SetAlpha(float alpha);
@@ -62,7 +49,10 @@ public:
     void OnDisabled() override;
 
 private:
-    friend struct Platform::DesignerAccess;
+    float m_alpha{1.0f};
+    bool m_interactable{true};
+    bool m_blocksRaycasts{true};
+    bool m_ignoreParentGroups{false};
 };
 
 } // namespace Platform::UI

@@ -4,7 +4,6 @@
 // DrawColor(): the colour times the tint, with the alpha of the canvas groups above applied.
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform::UI
@@ -13,23 +12,12 @@ namespace Platform::UI
 class Canvas;
 class RectTransform;
 
-struct GraphicValues
-{
-    Color m_color{Color::White()};
-    bool m_raycastTarget{true};
-
-    friend bool operator==(const GraphicValues&, const GraphicValues&) = default;
-};
-
-class Graphic : public Behaviour, private GraphicValues
+class Graphic : public Behaviour
 {
 public:
     Graphic() = default;
     // A running cross-fade is not copied: the copy shows where it was heading.
-    Graphic(const Graphic& other)
-        : Behaviour(other), GraphicValues(other), m_tint(other.IsFading() ? other.m_fadeTo : other.m_tint)
-    {
-    }
+    Graphic(const Graphic& other);
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
@@ -57,8 +45,8 @@ public:
     void AdvanceFade(float delta, float unscaledDelta);
 
 private:
-    friend struct Platform::DesignerAccess;
-
+    Color m_color{Color::White()};
+    bool m_raycastTarget{true};
     Color m_tint{Color::White()};
     Color m_fadeFrom{Color::White()};
     Color m_fadeTo{Color::White()};

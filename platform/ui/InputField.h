@@ -36,31 +36,19 @@ enum class InputLineType
     MultiLineNewline,
 };
 
-struct InputFieldValues
-{
-    // Raised with the text after each change.
-    UIEvent<const std::string&> onValueChanged;
-    // Raised with the text when an edit ends.
-    UIEvent<const std::string&> onEndEdit;
-    std::string m_text;
-    int m_characterLimit{0};
-    InputContentType m_contentType{InputContentType::Standard};
-    InputLineType m_lineType{InputLineType::SingleLine};
-    bool m_readOnly{false};
-    Handle<Text> m_textComponent;
-    Handle<Graphic> m_placeholder;
-
-    friend bool operator==(const InputFieldValues&, const InputFieldValues&) = default;
-};
-
-class InputField : public Selectable, public InputFieldValues
+class InputField : public Selectable
 {
 public:
     static constexpr char32_t MASK_CHARACTER = '*';
 
     InputField() = default;
     // A copy starts unfocused.
-    InputField(const InputField& other) : Selectable(other), InputFieldValues(other) {}
+    InputField(const InputField& other);
+
+    // Raised with the text after each change.
+    UIEvent<const std::string&> onValueChanged;
+    // Raised with the text when an edit ends.
+    UIEvent<const std::string&> onEndEdit;
 
     const std::string& GetText() const { return m_text; }
     // Cut at the character limit.
@@ -98,6 +86,13 @@ private:
     void Type(std::string_view typed);
     void UpdateLabel();
 
+    std::string m_text;
+    int m_characterLimit{0};
+    InputContentType m_contentType{InputContentType::Standard};
+    InputLineType m_lineType{InputLineType::SingleLine};
+    bool m_readOnly{false};
+    Handle<Text> m_textComponent;
+    Handle<Graphic> m_placeholder;
     bool m_focused{false};
 };
 

@@ -5,28 +5,18 @@
 //  - RectMask2D: clips children to its rect.
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 
 namespace Platform::UI
 {
 
-struct MaskValues
-{
-    bool m_showMaskGraphic{true};
-
-    friend bool operator==(const MaskValues&, const MaskValues&) = default;
-};
-
-class Mask final : public Behaviour, private MaskValues
+class Mask final : public Behaviour
 {
 public:
-    Mask() = default;
-    Mask(const Mask& other) : Behaviour(other), MaskValues(other) {}
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { m_showMaskGraphic = show; }
 
 private:
-    friend struct Platform::DesignerAccess;
+    bool m_showMaskGraphic{true};
 };
 
 class RectMask2D final : public Behaviour

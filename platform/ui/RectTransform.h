@@ -17,7 +17,6 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -35,28 +34,9 @@ enum class RectAxis
     Vertical,
 };
 
-struct RectTransformValues
-{
-    Vector2 m_anchorMin{0.5f, 0.5f};
-    Vector2 m_anchorMax{0.5f, 0.5f};
-    Vector2 m_pivot{0.5f, 0.5f};
-    Vector2 m_sizeDelta{100.0f, 100.0f};
-    mutable Vector2 m_anchoredPosition{};
-    // The local x, y this component last wrote to the Transform.
-    mutable Vector2 m_written{};
-    mutable bool m_initialised{false};
-    bool m_driven{false};
-    Vector3 m_drivePosition{};
-    Quaternion m_driveRotation{Quaternion::Identity()};
-
-    friend bool operator==(const RectTransformValues&, const RectTransformValues&) = default;
-};
-
-class RectTransform final : public Component, private RectTransformValues
+class RectTransform final : public Component
 {
 public:
-    RectTransform() = default;
-    RectTransform(const RectTransform& other) : Component(other), RectTransformValues(other) {}
     Vector2 AnchorMin() const { return m_anchorMin; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const { return m_anchorMax; }
@@ -118,7 +98,17 @@ private:
     void LayOutChildren();
     void Initialise() const;
 
-    friend struct Platform::DesignerAccess;
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_sizeDelta{100.0f, 100.0f};
+    mutable Vector2 m_anchoredPosition{};
+    // The local x, y this component last wrote to the Transform.
+    mutable Vector2 m_written{};
+    mutable bool m_initialised{false};
+    bool m_driven{false};
+    Vector3 m_drivePosition{};
+    Quaternion m_driveRotation{Quaternion::Identity()};
 };
 
 // A new object with a RectTransform, under parent when given.

@@ -11,29 +11,11 @@
 namespace Platform::UI
 {
 
-struct SliderValues
-{
-    // Raised with the new value when it changes.
-    UIEvent<float> onValueChanged;
-    float m_minValue{0.0f};
-    float m_maxValue{1.0f};
-    bool m_wholeNumbers{false};
-    float m_value{0.0f};
-    Handle<RectTransform> m_fillRect;
-    Handle<RectTransform> m_handleRect;
-    SliderDirection m_direction{SliderDirection::LeftToRight};
-
-    friend bool operator==(const SliderValues&, const SliderValues&) = default;
-};
-
-class Slider : public Selectable,
-               public IDragHandler,
-               public IInitializePotentialDragHandler,
-               public SliderValues
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler
 {
 public:
-    Slider() = default;
-    Slider(const Slider& other) : Selectable(other), SliderValues(other) {}
+    // Raised with the new value when it changes.
+    UIEvent<float> onValueChanged;
 
     float MinValue() const { return m_minValue; }
     void SetMinValue(float value);
@@ -65,6 +47,14 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void MoveToPointer(const PointerEventData& data);
+
+    float m_minValue{0.0f};
+    float m_maxValue{1.0f};
+    bool m_wholeNumbers{false};
+    float m_value{0.0f};
+    Handle<RectTransform> m_fillRect;
+    Handle<RectTransform> m_handleRect;
+    SliderDirection m_direction{SliderDirection::LeftToRight};
 };
 
 } // namespace Platform::UI

@@ -9,22 +9,10 @@
 namespace UniActivation
 {
 
-struct ActivateAnimatorOnEnableValues
-{
-    Platform::Handle<Platform::Animator> animator;
-
-    friend bool operator==(const ActivateAnimatorOnEnableValues&,
-                           const ActivateAnimatorOnEnableValues&) = default;
-};
-
-class ActivateAnimatorOnEnable : public Platform::Behaviour, public ActivateAnimatorOnEnableValues
+class ActivateAnimatorOnEnable : public Platform::Behaviour
 {
 public:
-    ActivateAnimatorOnEnable() = default;
-    ActivateAnimatorOnEnable(const ActivateAnimatorOnEnable& other)
-        : Platform::Behaviour(other), ActivateAnimatorOnEnableValues(other)
-    {
-    }
+    Platform::Handle<Platform::Animator> animator;
 
     void OnEnabled() override;
 };

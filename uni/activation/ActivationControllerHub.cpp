@@ -7,6 +7,12 @@
 namespace UniActivation
 {
 
+ActivationControllerHub::ActivationControllerHub(const ActivationControllerHub& other)
+    : ActivationControllerBase(other), controlSceneObjectActivation(other.controlSceneObjectActivation),
+      controllers(other.controllers)
+{
+}
+
 void ActivationControllerHub::OnAwake()
 {
     for (const auto& child : controllers)

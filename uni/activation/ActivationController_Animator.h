@@ -11,8 +11,9 @@
 namespace UniActivation
 {
 
-struct ActivationController_AnimatorValues
+class ActivationController_Animator : public ActivationControllerBase
 {
+public:
     static constexpr const char* DEFAULT_DEACTIVE_TRIGGER = "deactive";
 
     // Designer values.
@@ -20,20 +21,6 @@ struct ActivationController_AnimatorValues
     bool controlSceneObjectActivation{true};
     std::string deactiveTriggerName{DEFAULT_DEACTIVE_TRIGGER};
     Platform::Handle<Platform::Animator> animator;
-
-    friend bool operator==(const ActivationController_AnimatorValues&,
-                           const ActivationController_AnimatorValues&) = default;
-};
-
-class ActivationController_Animator : public ActivationControllerBase,
-                                      public ActivationController_AnimatorValues
-{
-public:
-    ActivationController_Animator() = default;
-    ActivationController_Animator(const ActivationController_Animator& other)
-        : ActivationControllerBase(other), ActivationController_AnimatorValues(other)
-    {
-    }
 
     // For animation events: the closing animation is over.
     void DeactivateAnimationEnd() { NotifyRuntimeDeactivationEnd(); }

@@ -11,8 +11,9 @@
 namespace UniActivation
 {
 
-struct ActivationController_Animator_PlayAndReverseValues
+class ActivationController_Animator_PlayAndReverse : public ActivationControllerBase
 {
+public:
     static constexpr const char* DEFAULT_SPEED_PARAMETER = "speed";
 
     // Designer values.
@@ -27,20 +28,6 @@ struct ActivationController_Animator_PlayAndReverseValues
     // Normalised time the state shows when the component is enabled.
     float enableTime{0.0f};
     bool firstPlay{true};
-
-    friend bool operator==(const ActivationController_Animator_PlayAndReverseValues&,
-                           const ActivationController_Animator_PlayAndReverseValues&) = default;
-};
-
-class ActivationController_Animator_PlayAndReverse : public ActivationControllerBase,
-                                                     public ActivationController_Animator_PlayAndReverseValues
-{
-public:
-    ActivationController_Animator_PlayAndReverse() = default;
-    ActivationController_Animator_PlayAndReverse(const ActivationController_Animator_PlayAndReverse& other)
-        : ActivationControllerBase(other), ActivationController_Animator_PlayAndReverseValues(other)
-    {
-    }
 
     // Both do nothing while the animator is not initialised.
     void Play() { PlayDirection(1.0f); }

@@ -8,21 +8,14 @@
 namespace UniActivation
 {
 
-struct ActivationController_Animator_SlaveValues
-{
-    Platform::Handle<ActivationControllerBase> master;
-
-    friend bool operator==(const ActivationController_Animator_SlaveValues&,
-                           const ActivationController_Animator_SlaveValues&) = default;
-};
-
-class ActivationController_Animator_Slave : public ActivationControllerBase,
-                                            public ActivationController_Animator_SlaveValues
+class ActivationController_Animator_Slave : public ActivationControllerBase
 {
 public:
+    Platform::Handle<ActivationControllerBase> master;
+
     ActivationController_Animator_Slave() = default;
     ActivationController_Animator_Slave(const ActivationController_Animator_Slave& other)
-        : ActivationControllerBase(other), ActivationController_Animator_SlaveValues(other)
+        : ActivationControllerBase(other), master(other.master)
     {
     }
 

@@ -29,8 +29,6 @@ struct ActivationGroup
     bool Contains(const ActivationControllerBase* controller) const;
     bool Contains(const Platform::Component* component) const;
     bool Contains(const Platform::SceneObject* object) const;
-
-    friend bool operator==(const ActivationGroup&, const ActivationGroup&) = default;
 };
 
 } // namespace UniActivation

@@ -7,22 +7,11 @@
 namespace UniAds
 {
 
-struct AdsCallerSelectorValues
-{
-    // Editor-time switch; nothing reads it at run time.
-    bool editor_forceSelect{false};
-
-    friend bool operator==(const AdsCallerSelectorValues&, const AdsCallerSelectorValues&) = default;
-};
-
-class AdsCallerSelector : public Platform::Behaviour, public AdsCallerSelectorValues
+class AdsCallerSelector : public Platform::Behaviour
 {
 public:
-    AdsCallerSelector() = default;
-    AdsCallerSelector(const AdsCallerSelector& other)
-        : Platform::Behaviour(other), AdsCallerSelectorValues(other)
-    {
-    }
+    // Editor-time switch; nothing reads it at run time.
+    bool editor_forceSelect{false};
 
     virtual bool ShouldSelect() const { return false; }
 

@@ -9,24 +9,11 @@
 namespace UniAds
 {
 
-struct AdsCallerSelector_ByRuntimePlatformValues
-{
-    bool invert{false};
-    std::vector<Platform::RuntimePlatform> runtimePlatforms;
-
-    friend bool operator==(const AdsCallerSelector_ByRuntimePlatformValues&,
-                           const AdsCallerSelector_ByRuntimePlatformValues&) = default;
-};
-
-class AdsCallerSelector_ByRuntimePlatform : public AdsCallerSelector,
-                                            public AdsCallerSelector_ByRuntimePlatformValues
+class AdsCallerSelector_ByRuntimePlatform : public AdsCallerSelector
 {
 public:
-    AdsCallerSelector_ByRuntimePlatform() = default;
-    AdsCallerSelector_ByRuntimePlatform(const AdsCallerSelector_ByRuntimePlatform& other)
-        : AdsCallerSelector(other), AdsCallerSelector_ByRuntimePlatformValues(other)
-    {
-    }
+    bool invert{false};
+    std::vector<Platform::RuntimePlatform> runtimePlatforms;
 
     bool ShouldSelect() const override;
 };

@@ -9,23 +9,11 @@
 namespace UniAnimator
 {
 
-struct ForceAnimatorUpdateOnEnableValues
-{
-    // Taken from its own object when created.
-    Platform::Handle<Platform::Animator> animator;
-
-    friend bool operator==(const ForceAnimatorUpdateOnEnableValues&,
-                           const ForceAnimatorUpdateOnEnableValues&) = default;
-};
-
-class ForceAnimatorUpdateOnEnable : public Platform::Behaviour, public ForceAnimatorUpdateOnEnableValues
+class ForceAnimatorUpdateOnEnable : public Platform::Behaviour
 {
 public:
-    ForceAnimatorUpdateOnEnable() = default;
-    ForceAnimatorUpdateOnEnable(const ForceAnimatorUpdateOnEnable& other)
-        : Platform::Behaviour(other), ForceAnimatorUpdateOnEnableValues(other)
-    {
-    }
+    // Taken from its own object when created.
+    Platform::Handle<Platform::Animator> animator;
 
     void OnCreated() override;
     void OnEnabled() override;

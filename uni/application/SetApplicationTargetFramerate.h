@@ -6,24 +6,12 @@
 namespace UniApplication
 {
 
-struct SetApplicationTargetFramerateValues
+class SetApplicationTargetFramerate : public Platform::Behaviour
 {
+public:
     // Designer values, frames per second.
     int highEndTargetFramerate{60};
     int lowEndTargetFramerate{60};
-
-    friend bool operator==(const SetApplicationTargetFramerateValues&,
-                           const SetApplicationTargetFramerateValues&) = default;
-};
-
-class SetApplicationTargetFramerate : public Platform::Behaviour, public SetApplicationTargetFramerateValues
-{
-public:
-    SetApplicationTargetFramerate() = default;
-    SetApplicationTargetFramerate(const SetApplicationTargetFramerate& other)
-        : Platform::Behaviour(other), SetApplicationTargetFramerateValues(other)
-    {
-    }
 
     void OnCreated() override;
 };

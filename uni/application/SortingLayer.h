@@ -9,20 +9,12 @@
 namespace UniApplication
 {
 
-struct SortingLayerValues
+class SortingLayer : public Platform::Behaviour
 {
+public:
     // Designer values.
     std::string sortingLayerName{"Default"};
     int orderInLayer{0};
-
-    friend bool operator==(const SortingLayerValues&, const SortingLayerValues&) = default;
-};
-
-class SortingLayer : public Platform::Behaviour, public SortingLayerValues
-{
-public:
-    SortingLayer() = default;
-    SortingLayer(const SortingLayer& other) : Platform::Behaviour(other), SortingLayerValues(other) {}
 
     // Applies the values now; nothing without a renderer.
     void UpdateSortingLayer();

@@ -19,14 +19,16 @@ namespace UniAudio
 
 class AudioManager;
 
-struct AnimationEvent_PlaySoundValues
+class AnimationEvent_PlaySound : public Platform::Behaviour, public Platform::AnimationEventReceiver
 {
+public:
     enum class EPlayFilter
     {
         None = 0,
         DontPlayInReverse = 1,
         PlayOnlyInReverse = 2,
     };
+
     // Raised by animations.
     bool playSound{false};
     SoundProperty sound;
@@ -35,20 +37,8 @@ struct AnimationEvent_PlaySoundValues
     Platform::Handle<Platform::Animator> animator;
     bool soundPlayed{false};
 
-    friend bool operator==(const AnimationEvent_PlaySoundValues&,
-                           const AnimationEvent_PlaySoundValues&) = default;
-};
-
-class AnimationEvent_PlaySound : public Platform::Behaviour,
-                                 public Platform::AnimationEventReceiver,
-                                 public AnimationEvent_PlaySoundValues
-{
-public:
     AnimationEvent_PlaySound() = default;
-    AnimationEvent_PlaySound(const AnimationEvent_PlaySound& other)
-        : Platform::Behaviour(other), AnimationEvent_PlaySoundValues(other)
-    {
-    }
+    AnimationEvent_PlaySound(const AnimationEvent_PlaySound& other) = default;
 
     bool CanPlay() const;
     void PlaySound();

@@ -9,22 +9,10 @@
 namespace UniAudio
 {
 
-struct Editor_PreviewSoundControllerValues
-{
-    Platform::Handle<Platform::AudioSource> watchedAudioSource;
-
-    friend bool operator==(const Editor_PreviewSoundControllerValues&,
-                           const Editor_PreviewSoundControllerValues&) = default;
-};
-
-class Editor_PreviewSoundController : public Platform::Behaviour, public Editor_PreviewSoundControllerValues
+class Editor_PreviewSoundController : public Platform::Behaviour
 {
 public:
-    Editor_PreviewSoundController() = default;
-    Editor_PreviewSoundController(const Editor_PreviewSoundController& other)
-        : Platform::Behaviour(other), Editor_PreviewSoundControllerValues(other)
-    {
-    }
+    Platform::Handle<Platform::AudioSource> watchedAudioSource;
 
     // Adds the controller to the source's object, watching that source.
     static Editor_PreviewSoundController* Create(Platform::AudioSource& watchedAudioSource);

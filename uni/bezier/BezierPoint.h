@@ -9,26 +9,17 @@
 namespace UniUtilities
 {
 
-struct BezierPointValues
+class BezierPoint : public Platform::Component
 {
+public:
     struct GizmoParameters
     {
         Platform::Color pointColor{Platform::Color::Cyan()};
-
-        friend bool operator==(const GizmoParameters&, const GizmoParameters&) = default;
     };
+
     Platform::Handle<BezierTangentPoint> leftTangent;
     Platform::Handle<BezierTangentPoint> rightTangent;
     GizmoParameters gizmo;
-
-    friend bool operator==(const BezierPointValues&, const BezierPointValues&) = default;
-};
-
-class BezierPoint : public Platform::Component, public BezierPointValues
-{
-public:
-    BezierPoint() = default;
-    BezierPoint(const BezierPoint& other) : Platform::Component(other), BezierPointValues(other) {}
 };
 
 } // namespace UniUtilities

@@ -13,26 +13,11 @@ class Button;
 namespace UniButton
 {
 
-struct EnforceDeactivateStateWhenButtonNotInteractableValues
-{
-    // Designer value. Without it, or without an animator on its object, nothing is done.
-    Platform::Handle<Platform::UI::Button> uiButton;
-
-    friend bool operator==(const EnforceDeactivateStateWhenButtonNotInteractableValues&,
-                           const EnforceDeactivateStateWhenButtonNotInteractableValues&) = default;
-};
-
-class EnforceDeactivateStateWhenButtonNotInteractable
-    : public Platform::Behaviour,
-      public EnforceDeactivateStateWhenButtonNotInteractableValues
+class EnforceDeactivateStateWhenButtonNotInteractable : public Platform::Behaviour
 {
 public:
-    EnforceDeactivateStateWhenButtonNotInteractable() = default;
-    EnforceDeactivateStateWhenButtonNotInteractable(
-        const EnforceDeactivateStateWhenButtonNotInteractable& other)
-        : Platform::Behaviour(other), EnforceDeactivateStateWhenButtonNotInteractableValues(other)
-    {
-    }
+    // Designer value. Without it, or without an animator on its object, nothing is done.
+    Platform::Handle<Platform::UI::Button> uiButton;
 
     void OnLateFrame() override;
 };

@@ -14,24 +14,22 @@
 namespace UniButton
 {
 
-struct DraggingHandleValues
-{
-    // Designer values.
-    Platform::Handle<Button> button;
-    Platform::Handle<TouchButtonController> touchButtonController;
-
-    friend bool operator==(const DraggingHandleValues&, const DraggingHandleValues&) = default;
-};
-
-class DraggingHandle : public Platform::Behaviour, public DraggingHandleValues
+class DraggingHandle : public Platform::Behaviour
 {
 public:
     Platform::Event<DraggingHandle&> onStartDragging;
     Platform::Event<DraggingHandle&> onStopDragging;
 
+    // Designer values.
+    Platform::Handle<Button> button;
+    Platform::Handle<TouchButtonController> touchButtonController;
+
     DraggingHandle() = default;
     // A copy keeps the settings; it starts idle, with no listeners.
-    DraggingHandle(const DraggingHandle& other) : Platform::Behaviour(other), DraggingHandleValues(other) {}
+    DraggingHandle(const DraggingHandle& other)
+        : Behaviour(other), button(other.button), touchButtonController(other.touchButtonController)
+    {
+    }
 
     bool IsDragging() const { return dragging; }
     // Read from the controller; zero without one.

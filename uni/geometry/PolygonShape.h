@@ -9,19 +9,11 @@
 namespace UniUtilities
 {
 
-struct PolygonShapeValues
-{
-    Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
-    Platform::Color gizmoColor{Platform::Color::Red()};
-
-    friend bool operator==(const PolygonShapeValues&, const PolygonShapeValues&) = default;
-};
-
-class PolygonShape : public Platform::Component, public PolygonShapeValues
+class PolygonShape : public Platform::Component
 {
 public:
-    PolygonShape() = default;
-    PolygonShape(const PolygonShape& other) : Platform::Component(other), PolygonShapeValues(other) {}
+    Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
+    Platform::Color gizmoColor{Platform::Color::Red()};
 };
 
 } // namespace UniUtilities

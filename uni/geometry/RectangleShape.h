@@ -11,19 +11,11 @@
 namespace UniUtilities
 {
 
-struct RectangleShapeValues
-{
-    Rectangle rectangle;
-    Platform::Color gizmoColor{Platform::Color::Red()};
-
-    friend bool operator==(const RectangleShapeValues&, const RectangleShapeValues&) = default;
-};
-
-class RectangleShape : public Platform::Component, public RectangleShapeValues
+class RectangleShape : public Platform::Component
 {
 public:
-    RectangleShape() = default;
-    RectangleShape(const RectangleShape& other) : Platform::Component(other), RectangleShapeValues(other) {}
+    Rectangle rectangle;
+    Platform::Color gizmoColor{Platform::Color::Red()};
 
     Platform::Vector2 LocalSize() const { return rectangle.Size(); }
     void SetLocalSize(Platform::Vector2 size) { rectangle.SetSize(size); }

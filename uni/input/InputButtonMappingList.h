@@ -19,23 +19,11 @@ inline float StrongerAxisValue(float kept, float value)
     return std::fabs(value) > std::fabs(kept) ? value : kept;
 }
 
-struct InputButtonMappingListValues
-{
-    // Designer value. Missing entries are skipped.
-    std::vector<Platform::Handle<InputButtonMapping>> inputButtonMappings;
-
-    friend bool operator==(const InputButtonMappingListValues&,
-                           const InputButtonMappingListValues&) = default;
-};
-
-class InputButtonMappingList : public Platform::Behaviour, public InputButtonMappingListValues
+class InputButtonMappingList : public Platform::Behaviour
 {
 public:
-    InputButtonMappingList() = default;
-    InputButtonMappingList(const InputButtonMappingList& other)
-        : Platform::Behaviour(other), InputButtonMappingListValues(other)
-    {
-    }
+    // Designer value. Missing entries are skipped.
+    std::vector<Platform::Handle<InputButtonMapping>> inputButtonMappings;
 
     const std::string& Name() const { return GetName(); }
 

@@ -11,8 +11,9 @@
 namespace UniButton
 {
 
-struct InputButtonMapping_AxisValues
+class InputButtonMapping_Axis : public InputButtonMapping
 {
+public:
     // Scenes store these as their integer values.
     enum class EAxisDirection
     {
@@ -22,31 +23,18 @@ struct InputButtonMapping_AxisValues
     struct ConcurentialAxis
     {
         std::string name;
-
-        friend bool operator==(const ConcurentialAxis&, const ConcurentialAxis&) = default;
     };
+
     // Designer values.
     std::string axisName;
     EAxisDirection axisDirection{EAxisDirection::Positive};
     float deadZone{0.0f};
     std::vector<ConcurentialAxis> concurentialAxes;
     float concurentialAxisTreshold{0.1f};
+
     // Held in the previous frame; went down this frame.
     bool buttonWasPressed{false};
     bool buttonDown{false};
-
-    friend bool operator==(const InputButtonMapping_AxisValues&,
-                           const InputButtonMapping_AxisValues&) = default;
-};
-
-class InputButtonMapping_Axis : public InputButtonMapping, public InputButtonMapping_AxisValues
-{
-public:
-    InputButtonMapping_Axis() = default;
-    InputButtonMapping_Axis(const InputButtonMapping_Axis& other)
-        : InputButtonMapping(other), InputButtonMapping_AxisValues(other)
-    {
-    }
 
     bool GetButton() const override;
     float GetAxisValue() const override;

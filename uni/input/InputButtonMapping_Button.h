@@ -8,23 +8,11 @@
 namespace UniButton
 {
 
-struct InputButtonMapping_ButtonValues
-{
-    // Designer value.
-    std::string buttonName;
-
-    friend bool operator==(const InputButtonMapping_ButtonValues&,
-                           const InputButtonMapping_ButtonValues&) = default;
-};
-
-class InputButtonMapping_Button : public InputButtonMapping, public InputButtonMapping_ButtonValues
+class InputButtonMapping_Button : public InputButtonMapping
 {
 public:
-    InputButtonMapping_Button() = default;
-    InputButtonMapping_Button(const InputButtonMapping_Button& other)
-        : InputButtonMapping(other), InputButtonMapping_ButtonValues(other)
-    {
-    }
+    // Designer value.
+    std::string buttonName;
 
     bool GetButton() const override;
 

@@ -7,23 +7,11 @@
 namespace UniButton
 {
 
-struct InputButtonMapping_KeyCodeValues
-{
-    // Designer value.
-    Platform::KeyCode keyCode{Platform::KeyCode::None};
-
-    friend bool operator==(const InputButtonMapping_KeyCodeValues&,
-                           const InputButtonMapping_KeyCodeValues&) = default;
-};
-
-class InputButtonMapping_KeyCode : public InputButtonMapping, public InputButtonMapping_KeyCodeValues
+class InputButtonMapping_KeyCode : public InputButtonMapping
 {
 public:
-    InputButtonMapping_KeyCode() = default;
-    InputButtonMapping_KeyCode(const InputButtonMapping_KeyCode& other)
-        : InputButtonMapping(other), InputButtonMapping_KeyCodeValues(other)
-    {
-    }
+    // Designer value.
+    Platform::KeyCode keyCode{Platform::KeyCode::None};
 
     bool GetButton() const override;
 

@@ -24,8 +24,6 @@ struct LocalisedString
         text += suffix;
         return text;
     }
-
-    friend bool operator==(const LocalisedString&, const LocalisedString&) = default;
 };
 
 } // namespace UniLocalisation

@@ -13,27 +13,20 @@
 namespace UniLocalisation
 {
 
-struct LocalisedTextMeshValues
+class LocalisedTextMesh : public LanguageFollower
 {
+public:
     // Designer values.
     std::string prefix;
     LocalisedString localisedText;
     std::string suffixe;
     bool forceUpper{false};
+
     Platform::Handle<Platform::TextMesh> textMesh;
     TextMeshFontParameters initialTextMeshFontParameters;
 
-    friend bool operator==(const LocalisedTextMeshValues&, const LocalisedTextMeshValues&) = default;
-};
-
-class LocalisedTextMesh : public LanguageFollower, public LocalisedTextMeshValues
-{
-public:
     LocalisedTextMesh() = default;
-    LocalisedTextMesh(const LocalisedTextMesh& other)
-        : LanguageFollower(other), LocalisedTextMeshValues(other)
-    {
-    }
+    LocalisedTextMesh(const LocalisedTextMesh& other) = default;
 
     void UpdateText() { Show(); }
 

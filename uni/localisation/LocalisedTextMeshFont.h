@@ -10,22 +10,14 @@
 namespace UniLocalisation
 {
 
-struct LocalisedTextMeshFontValues
+class LocalisedTextMeshFont : public LanguageFollower
 {
+public:
     Platform::Handle<Platform::TextMesh> textMesh;
     TextMeshFontParameters initialTextMeshFontParameters;
 
-    friend bool operator==(const LocalisedTextMeshFontValues&, const LocalisedTextMeshFontValues&) = default;
-};
-
-class LocalisedTextMeshFont : public LanguageFollower, public LocalisedTextMeshFontValues
-{
-public:
     LocalisedTextMeshFont() = default;
-    LocalisedTextMeshFont(const LocalisedTextMeshFont& other)
-        : LanguageFollower(other), LocalisedTextMeshFontValues(other)
-    {
-    }
+    LocalisedTextMeshFont(const LocalisedTextMeshFont& other) = default;
 
     void UpdateFont() { Show(); }
 

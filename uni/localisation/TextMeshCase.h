@@ -12,19 +12,17 @@
 namespace UniLocalisation
 {
 
-struct TextMeshCaseValues
+class TextMeshCase : public Platform::Behaviour
 {
+public:
     ETextCase textCase{ETextCase::Free};
     Platform::Handle<Platform::TextMesh> textMesh;
 
-    friend bool operator==(const TextMeshCaseValues&, const TextMeshCaseValues&) = default;
-};
-
-class TextMeshCase : public Platform::Behaviour, public TextMeshCaseValues
-{
-public:
     TextMeshCase() = default;
-    TextMeshCase(const TextMeshCase& other) : Platform::Behaviour(other), TextMeshCaseValues(other) {}
+    TextMeshCase(const TextMeshCase& other)
+        : Behaviour(other), textCase(other.textCase), textMesh(other.textMesh)
+    {
+    }
 
     void ApplyConstraint();
 

@@ -8,24 +8,11 @@
 namespace UniButton
 {
 
-struct ButtonRenderer_MaterialColorValues
-{
-    // Designer value; the renderer on its own object when none is set.
-    Platform::Handle<Platform::Renderer> spriteRenderer;
-
-    friend bool operator==(const ButtonRenderer_MaterialColorValues&,
-                           const ButtonRenderer_MaterialColorValues&) = default;
-};
-
-class ButtonRenderer_MaterialColor : public ButtonRendererColorLooks,
-                                     public ButtonRenderer_MaterialColorValues
+class ButtonRenderer_MaterialColor : public ButtonRendererColorLooks
 {
 public:
-    ButtonRenderer_MaterialColor() = default;
-    ButtonRenderer_MaterialColor(const ButtonRenderer_MaterialColor& other)
-        : ButtonRendererColorLooks(other), ButtonRenderer_MaterialColorValues(other)
-    {
-    }
+    // Designer value; the renderer on its own object when none is set.
+    Platform::Handle<Platform::Renderer> spriteRenderer;
 
 protected:
     void ResolveTarget() override { Own(spriteRenderer); }

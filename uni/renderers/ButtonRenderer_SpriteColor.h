@@ -8,23 +8,11 @@
 namespace UniButton
 {
 
-struct ButtonRenderer_SpriteColorValues
-{
-    // Designer value; the sprite renderer on its own object when none is set.
-    Platform::Handle<Platform::SpriteRenderer> spriteRenderer;
-
-    friend bool operator==(const ButtonRenderer_SpriteColorValues&,
-                           const ButtonRenderer_SpriteColorValues&) = default;
-};
-
-class ButtonRenderer_SpriteColor : public ButtonRendererColorLooks, public ButtonRenderer_SpriteColorValues
+class ButtonRenderer_SpriteColor : public ButtonRendererColorLooks
 {
 public:
-    ButtonRenderer_SpriteColor() = default;
-    ButtonRenderer_SpriteColor(const ButtonRenderer_SpriteColor& other)
-        : ButtonRendererColorLooks(other), ButtonRenderer_SpriteColorValues(other)
-    {
-    }
+    // Designer value; the sprite renderer on its own object when none is set.
+    Platform::Handle<Platform::SpriteRenderer> spriteRenderer;
 
 protected:
     void ResolveTarget() override { Own(spriteRenderer); }

@@ -8,23 +8,11 @@
 namespace UniButton
 {
 
-struct ButtonRenderer_TextColorValues
-{
-    // Designer value; the text on its own object when none is set.
-    Platform::Handle<Platform::TextMesh> textMesh;
-
-    friend bool operator==(const ButtonRenderer_TextColorValues&,
-                           const ButtonRenderer_TextColorValues&) = default;
-};
-
-class ButtonRenderer_TextColor : public ButtonRendererColorLooks, public ButtonRenderer_TextColorValues
+class ButtonRenderer_TextColor : public ButtonRendererColorLooks
 {
 public:
-    ButtonRenderer_TextColor() = default;
-    ButtonRenderer_TextColor(const ButtonRenderer_TextColor& other)
-        : ButtonRendererColorLooks(other), ButtonRenderer_TextColorValues(other)
-    {
-    }
+    // Designer value; the text on its own object when none is set.
+    Platform::Handle<Platform::TextMesh> textMesh;
 
 protected:
     void ResolveTarget() override { Own(textMesh); }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/core/SingleInstance.h"
+#include "platform/core/SceneObject.h"
 #include "uni/SingletonClaim.h"
 
 namespace UniButton
@@ -10,7 +10,12 @@ namespace UniButton
 
 TouchLayer& TouchLayer::Instance()
 {
-    return Platform::InstanceOrCreate(ms_oInstance, OBJECT_NAME);
+    if (!ms_oInstance)
+    {
+        // Claimed here as well: inside a scene build the created hook runs only later.
+        ms_oInstance = Platform::SceneObject::Create(OBJECT_NAME)->AddComponent<TouchLayer>();
+    }
+    return *ms_oInstance;
 }
 
 void TouchLayer::OnCreated()

@@ -9,19 +9,11 @@
 namespace UniUI
 {
 
-struct MenuButtonValues
-{
-    // Taken from its own object when created.
-    Platform::Handle<Platform::UI::Button> button;
-
-    friend bool operator==(const MenuButtonValues&, const MenuButtonValues&) = default;
-};
-
-class MenuButton : public Platform::Behaviour, public MenuButtonValues
+class MenuButton : public Platform::Behaviour
 {
 public:
-    MenuButton() = default;
-    MenuButton(const MenuButton& other) : Platform::Behaviour(other), MenuButtonValues(other) {}
+    // Taken from its own object when created.
+    Platform::Handle<Platform::UI::Button> button;
 
     virtual void OnClick() {}
 

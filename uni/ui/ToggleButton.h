@@ -10,19 +10,11 @@
 namespace UniUI
 {
 
-struct ToggleButtonValues
-{
-    // Taken from its own object when created.
-    Platform::Handle<Platform::UI::Toggle> button;
-
-    friend bool operator==(const ToggleButtonValues&, const ToggleButtonValues&) = default;
-};
-
-class ToggleButton : public Platform::Behaviour, public ToggleButtonValues
+class ToggleButton : public Platform::Behaviour
 {
 public:
-    ToggleButton() = default;
-    ToggleButton(const ToggleButton& other) : Platform::Behaviour(other), ToggleButtonValues(other) {}
+    // Taken from its own object when created.
+    Platform::Handle<Platform::UI::Toggle> button;
 
     Platform::UI::Toggle* Button() const { return button.Get(); }
 

@@ -15,23 +15,18 @@ class Camera;
 namespace UniButton
 {
 
-struct TouchZoneBaseValues
+class TouchZoneBase : public Platform::Component
 {
+public:
     // Designer value; may be empty.
     Platform::Handle<Platform::Camera> cameraComponent;
 
-    friend bool operator==(const TouchZoneBaseValues&, const TouchZoneBaseValues&) = default;
-};
-
-class TouchZoneBase : public Platform::Component, public TouchZoneBaseValues
-{
-public:
     Platform::Camera* GetCamera() const;
     bool ContainsScreenPoint(Platform::Vector2 point) const;
 
 protected:
     TouchZoneBase() = default;
-    TouchZoneBase(const TouchZoneBase& other) : Platform::Component(other), TouchZoneBaseValues(other) {}
+    TouchZoneBase(const TouchZoneBase& other) = default;
 
     // The kind's shape test.
     virtual bool ContainsScreenPointThrough(Platform::Vector2 point,

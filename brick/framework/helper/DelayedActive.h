@@ -11,8 +11,12 @@
 namespace Qel::Helper
 {
 
-struct DelayedActiveValues
+class DelayedActive : public Platform::Behaviour
 {
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Helper.DelayedActive";
+    static constexpr std::string_view TYPE_NAME = "DelayedActive";
+
     // Designer values; times in seconds.
     std::vector<Platform::Handle<Platform::SceneObject>> m_targetObjects;
     float m_delayAtStart{0.0f};
@@ -20,18 +24,9 @@ struct DelayedActiveValues
     float m_interval{1.0f};
     bool m_autoActivate{false};
 
-    friend bool operator==(const DelayedActiveValues&, const DelayedActiveValues&) = default;
-};
-
-class DelayedActive : public Platform::Behaviour, public DelayedActiveValues
-{
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Helper.DelayedActive";
-    static constexpr std::string_view TYPE_NAME = "DelayedActive";
-
     DelayedActive() = default;
     // A copy takes the designer values, not a run in progress.
-    DelayedActive(const DelayedActive& other) : Platform::Behaviour(other), DelayedActiveValues(other) {}
+    DelayedActive(const DelayedActive& other);
 
     // Starts a run showing the targets up to index `limit` (all of them for 0 or less). Targets
     // already shown stay shown.

@@ -13,15 +13,7 @@
 namespace Qel::UI
 {
 
-struct FadeImageValues
-{
-    // Designer value: the image on this object when unset.
-    Platform::Handle<Platform::UI::Image> m_targetImage;
-
-    friend bool operator==(const FadeImageValues&, const FadeImageValues&) = default;
-};
-
-class FadeImage : public Platform::Behaviour, public FadeImageValues
+class FadeImage : public Platform::Behaviour
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.FadeImage";
@@ -29,8 +21,11 @@ public:
     // Seconds added to each wait, so a step follows the cross-fade it waits for.
     static constexpr float SETTLE_TIME = 0.05f;
 
+    // Designer value: the image on this object when unset.
+    Platform::Handle<Platform::UI::Image> m_targetImage;
+
     FadeImage() = default;
-    FadeImage(const FadeImage& other) : Platform::Behaviour(other), FadeImageValues(other) {}
+    FadeImage(const FadeImage& other) : Behaviour(other), m_targetImage(other.m_targetImage) {}
 
     // The image colour's alpha, at once; the image's object is active exactly when alpha > 0.
     void FadeSet(float alpha);

@@ -11,9 +11,12 @@
 #include "brick/game/scenes/IntroSubscene.h"
 #include "brick/game/scenes/SubsceneManager.h"
 #include "brick/game/screens/CommonScreens.h"
+#include "brick/game/screens/GameScreens.h"
+#include "brick/game/screens/LobbySubscene.h"
 #include "brick/game/screens/ScreenBuilder.h"
 #include "brick/game/screens/StandInHud.h"
 #include "brick/game/screens/UIIntro.h"
+#include "brick/game/screens/UILobby.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -54,11 +57,11 @@ template <class T> Subscene* Add(SceneObject& object)
 
 const std::array<BrickScenes::SubsceneEntry, 6> SUBSCENES = {{
     {IntroSubscene::NAME.data(), UIIntro::LAYER_NAME.data(), BrickServices::TITLE_MUSIC, &Add<IntroSubscene>},
-    {"Lobby", "Lobby", BrickServices::LOBBY_MUSIC, &Add<Subscene>},
+    {LobbySubscene::NAME.data(), UILobby::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<LobbySubscene>},
     {"StagePlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
     {"ClassicPlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
     {"100BallPlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
-    {"Hangar", "Hangar", BrickServices::LOBBY_MUSIC, &Add<Subscene>},
+    {"Hangar", UIHangar::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<Subscene>},
 }};
 
 void MakeCamera()
@@ -99,6 +102,7 @@ void BrickScenes::Register()
     GameSceneRegistry::Register(IntroScene::SCENE_NAME, &BrickScenes::BuildIntroScene);
     GameSceneRegistry::Register(MainScene::SCENE_NAME, &BrickScenes::BuildMainScene);
     Screens::RegisterCommonScreens();
+    Screens::RegisterGameScreens();
 }
 
 void BrickScenes::BuildIntroScene()

@@ -13,15 +13,7 @@
 namespace Qel::UI
 {
 
-struct FloatingDigitValues
-{
-    // Designer value: the text renderer on this object or below when unset.
-    Platform::Handle<Platform::TextMesh> m_valueText;
-
-    friend bool operator==(const FloatingDigitValues&, const FloatingDigitValues&) = default;
-};
-
-class FloatingDigit : public Floating, public FloatingDigitValues
+class FloatingDigit : public Floating
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.FloatingDigit";
@@ -35,8 +27,11 @@ public:
     // World units a second while fading.
     static constexpr float RISE_SPEED = 1.0f;
 
+    // Designer value: the text renderer on this object or below when unset.
+    Platform::Handle<Platform::TextMesh> m_valueText;
+
     FloatingDigit() = default;
-    FloatingDigit(const FloatingDigit& other) : Floating(other), FloatingDigitValues(other) {}
+    FloatingDigit(const FloatingDigit& other) : Floating(other), m_valueText(other.m_valueText) {}
 
     using Floating::Activate;
     // Shows `text` exactly; `depth` is not used.

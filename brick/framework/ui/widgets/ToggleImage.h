@@ -11,23 +11,18 @@
 namespace Qel::UI
 {
 
-struct ToggleImageValues
-{
-    // Designer value.
-    Platform::Handle<Platform::UI::Image> m_offImage;
-
-    friend bool operator==(const ToggleImageValues&, const ToggleImageValues&) = default;
-};
-
-class ToggleImage : public Platform::Behaviour, public ToggleImageValues
+class ToggleImage : public Platform::Behaviour
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.ToggleImage";
     static constexpr std::string_view TYPE_NAME = "ToggleImage";
     static constexpr float FADE_TIME = 0.1f;
 
+    // Designer value.
+    Platform::Handle<Platform::UI::Image> m_offImage;
+
     ToggleImage() = default;
-    ToggleImage(const ToggleImage& other) : Platform::Behaviour(other), ToggleImageValues(other) {}
+    ToggleImage(const ToggleImage& other) : Behaviour(other), m_offImage(other.m_offImage) {}
 
 protected:
     void OnCreated() override;
