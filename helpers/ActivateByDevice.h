@@ -7,12 +7,23 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 
-class ActivateByDevice : public Platform::Behaviour
+struct ActivateByDeviceValues
 {
-public:
     // Designer values.
     std::vector<Platform::Handle<Platform::SceneObject>> normal;
     std::vector<Platform::Handle<Platform::SceneObject>> iphoneXGO;
+
+    friend bool operator==(const ActivateByDeviceValues&, const ActivateByDeviceValues&) = default;
+};
+
+class ActivateByDevice : public Platform::Behaviour, public ActivateByDeviceValues
+{
+public:
+    ActivateByDevice() = default;
+    ActivateByDevice(const ActivateByDevice& other)
+        : Platform::Behaviour(other), ActivateByDeviceValues(other)
+    {
+    }
 
 protected:
     void OnStarted() override;

@@ -15,15 +15,22 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
 
-class AudioPlayer : public SceneSingleton<AudioPlayer>
+struct AudioPlayerValues
 {
-public:
     using Clip = std::shared_ptr<const Platform::AudioClip>;
-    static constexpr const char* TYPE_FULL_NAME = "AudioPlayer";
-
     // Designer values.
     std::shared_ptr<Platform::AudioMixer> audioMixer;
     std::shared_ptr<Platform::AudioMixerGroup> soundMixerGroup;
+
+    friend bool operator==(const AudioPlayerValues&, const AudioPlayerValues&) = default;
+};
+
+class AudioPlayer : public SceneSingleton<AudioPlayer>, public AudioPlayerValues
+{
+public:
+    AudioPlayer() = default;
+    AudioPlayer(const AudioPlayer& other) : SceneSingleton<AudioPlayer>(other), AudioPlayerValues(other) {}
+    static constexpr const char* TYPE_FULL_NAME = "AudioPlayer";
 
     // Each Play returns the new source (valid this frame; keep a handle), or nullptr when nothing
     // plays: no clip (logged), the same clip again this frame, or no main camera (logged).
@@ -57,5 +64,6 @@ private:
     Platform::Handle<Platform::Camera> _mainCamera;
     std::shared_ptr<Platform::AudioMixerGroup> _defaultAudioMixerGroup;
     Clip prevClip;
+
     std::int64_t prevFrameCount{-1};
 };

@@ -6,11 +6,21 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
-class AudioPlayerTask : public Platform::Behaviour
+struct AudioPlayerTaskValues
 {
-public:
     // Designer value.
     std::shared_ptr<const Platform::AudioClip> targetClip;
+
+    friend bool operator==(const AudioPlayerTaskValues&, const AudioPlayerTaskValues&) = default;
+};
+
+class AudioPlayerTask : public Platform::Behaviour, public AudioPlayerTaskValues
+{
+public:
+    AudioPlayerTask() = default;
+    AudioPlayerTask(const AudioPlayerTask& other) : Platform::Behaviour(other), AudioPlayerTaskValues(other)
+    {
+    }
 
 protected:
     void OnStarted() override;

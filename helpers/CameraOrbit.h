@@ -13,12 +13,8 @@ namespace Platform
 class Transform;
 }
 
-class CameraOrbit : public Platform::Behaviour
+struct CameraOrbitValues
 {
-public:
-    static constexpr float YAW_OFFSET_DEGREES = 45.0f;
-    static constexpr float DRAG_SCALE = 3.6f;
-
     // Designer values.
     float rotationSmooth{4.0f};
     float horizontalSpeed{1.0f};
@@ -33,6 +29,17 @@ public:
     // Kept for scene data; not read.
     int CamOcclusion{0};
     Platform::Vector3 followMask{};
+
+    friend bool operator==(const CameraOrbitValues&, const CameraOrbitValues&) = default;
+};
+
+class CameraOrbit : public Platform::Behaviour, public CameraOrbitValues
+{
+public:
+    CameraOrbit() = default;
+    CameraOrbit(const CameraOrbit& other) : Platform::Behaviour(other), CameraOrbitValues(other) {}
+    static constexpr float YAW_OFFSET_DEGREES = 45.0f;
+    static constexpr float DRAG_SCALE = 3.6f;
 
     // 0 when v > 360, v + 360 when v < 0, else v.
     static float ClampAngle(float v);

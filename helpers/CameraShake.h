@@ -12,19 +12,8 @@ namespace Platform
 class Transform;
 }
 
-class CameraShake : public Platform::Behaviour
+struct CameraShakeValues
 {
-public:
-    static constexpr float FOLLOW_RATE = 20.0f;
-    static constexpr float PERFECT_SHAKE_POWER = 2.0f;
-    static constexpr float PERFECT_SHAKE_DURATION = 0.73f;
-    static constexpr float DRAGON_SMALL_POWER = 0.2f;
-    static constexpr float DRAGON_MEDIUM_POWER = 0.7f;
-    static constexpr float DRAGON_BIG_POWER = 1.0f;
-    static constexpr float DRAGON_SHAKE_DURATION = 4.0f;
-    static constexpr float DRAGON_BIG_DURATION = 2.0f;
-    static constexpr float DRAGON_BIG_DELAY = 0.8f;
-
     // Designer values. The camera moved: this object's own transform when empty.
     Platform::Handle<Platform::Transform> camTransform;
     float shakePower{0.7f};
@@ -35,6 +24,24 @@ public:
     float feverShakeDuration{0.4f};
     float failShakePower{0.5f};
     float failShakeDuration{0.5f};
+
+    friend bool operator==(const CameraShakeValues&, const CameraShakeValues&) = default;
+};
+
+class CameraShake : public Platform::Behaviour, public CameraShakeValues
+{
+public:
+    CameraShake() = default;
+    CameraShake(const CameraShake& other) : Platform::Behaviour(other), CameraShakeValues(other) {}
+    static constexpr float FOLLOW_RATE = 20.0f;
+    static constexpr float PERFECT_SHAKE_POWER = 2.0f;
+    static constexpr float PERFECT_SHAKE_DURATION = 0.73f;
+    static constexpr float DRAGON_SMALL_POWER = 0.2f;
+    static constexpr float DRAGON_MEDIUM_POWER = 0.7f;
+    static constexpr float DRAGON_BIG_POWER = 1.0f;
+    static constexpr float DRAGON_SHAKE_DURATION = 4.0f;
+    static constexpr float DRAGON_BIG_DURATION = 2.0f;
+    static constexpr float DRAGON_BIG_DELAY = 0.8f;
 
     // Empty before the first physics step.
     static CameraShake* GetInstance() { return _instance.Get(); }

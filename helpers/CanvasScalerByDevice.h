@@ -7,13 +7,24 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/CanvasScaler.h"
 
-class CanvasScalerByDevice : public Platform::Behaviour
+struct CanvasScalerByDeviceValues
 {
-public:
     // Designer values.
     Platform::Handle<Platform::UI::CanvasScaler> canvasScaler;
     Platform::Vector2 normalRes{};
     Platform::Vector2 iphoneXRes{};
+
+    friend bool operator==(const CanvasScalerByDeviceValues&, const CanvasScalerByDeviceValues&) = default;
+};
+
+class CanvasScalerByDevice : public Platform::Behaviour, public CanvasScalerByDeviceValues
+{
+public:
+    CanvasScalerByDevice() = default;
+    CanvasScalerByDevice(const CanvasScalerByDevice& other)
+        : Platform::Behaviour(other), CanvasScalerByDeviceValues(other)
+    {
+    }
 
 protected:
     void OnStarted() override;

@@ -4,11 +4,21 @@
 #include "platform/core/Component.h"
 #include "platform/ui/UIEvent.h"
 
-class FireOnGameLaunch : public Platform::Behaviour
+struct FireOnGameLaunchValues
 {
-public:
-    void OnGameLaunched() { invokable.Invoke(); }
-
     // Designer value.
     Platform::UI::UIEvent<> invokable;
+
+    friend bool operator==(const FireOnGameLaunchValues&, const FireOnGameLaunchValues&) = default;
+};
+
+class FireOnGameLaunch : public Platform::Behaviour, public FireOnGameLaunchValues
+{
+public:
+    FireOnGameLaunch() = default;
+    FireOnGameLaunch(const FireOnGameLaunch& other)
+        : Platform::Behaviour(other), FireOnGameLaunchValues(other)
+    {
+    }
+    void OnGameLaunched() { invokable.Invoke(); }
 };

@@ -9,10 +9,20 @@ namespace Platform
 class Transform;
 }
 
-class FollowTransform : public Platform::Behaviour
+struct FollowTransformValues
+{
+    Platform::Handle<Platform::Transform> _target;
+
+    friend bool operator==(const FollowTransformValues&, const FollowTransformValues&) = default;
+};
+
+class FollowTransform : public Platform::Behaviour, public FollowTransformValues
 {
 public:
-    Platform::Handle<Platform::Transform> _target;
+    FollowTransform() = default;
+    FollowTransform(const FollowTransform& other) : Platform::Behaviour(other), FollowTransformValues(other)
+    {
+    }
 
     void OnStarted() override { Follow(); }
     void OnFrame() override { Follow(); }

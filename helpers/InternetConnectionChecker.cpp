@@ -12,7 +12,10 @@ constexpr std::string_view TRUE_TEXT = "True";
 constexpr std::string_view FALSE_TEXT = "False";
 } // namespace
 
-InternetConnectionChecker::InternetConnectionChecker() : URL(Platform::ServiceSettings::PROBE_URL.Read()) {}
+InternetConnectionChecker::InternetConnectionChecker()
+{
+    URL = Platform::ServiceSettings::PROBE_URL.Read();
+}
 
 void InternetConnectionChecker::OnStarted()
 {

@@ -15,9 +15,23 @@ namespace Platform
 class WebRequest;
 }
 
-class InternetConnectionChecker : public SceneSingleton<InternetConnectionChecker>
+struct InternetConnectionCheckerValues
+{
+    // The page probed; the setting's value unless a designer value replaces it.
+    std::string URL;
+
+    friend bool operator==(const InternetConnectionCheckerValues&,
+                           const InternetConnectionCheckerValues&) = default;
+};
+
+class InternetConnectionChecker : public SceneSingleton<InternetConnectionChecker>,
+                                  public InternetConnectionCheckerValues
 {
 public:
+    InternetConnectionChecker(const InternetConnectionChecker& other)
+        : SceneSingleton<InternetConnectionChecker>(other), InternetConnectionCheckerValues(other)
+    {
+    }
     static constexpr const char* TYPE_FULL_NAME = "InternetConnectionChecker";
     static constexpr float PROBE_INTERVAL_SECONDS = 5.0f;
     // Game time after which a fetch with at most SLOW_PROGRESS of its body is given up.
@@ -25,9 +39,6 @@ public:
     static constexpr float SLOW_PROGRESS = 0.5f;
     // Real time after which any fetch is given up.
     static constexpr float MAX_WAIT_SECONDS = 30.0f;
-
-    // The page probed; the setting's value unless a designer value replaces it.
-    std::string URL;
 
     InternetConnectionChecker();
 

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/core/Log.h"
-
 namespace Helpers::Detail
 {
 
@@ -13,14 +11,14 @@ constexpr std::string_view DUPLICATE_WARNING = "Duplicate singleton!!!";
 constexpr std::string_view NOT_FOUND_ERROR = "Not found instance of object!!!";
 } // namespace
 
-void WarnDuplicatePrefabSingleton()
-{
-    Platform::Log::Warning(DUPLICATE_WARNING);
-}
+const Platform::InstancePolicy PREFAB_SINGLETON_POLICY{
+    .newcomer = Platform::Newcomer::Keep,
+    .duplicate = {Platform::LogLevel::Warning, DUPLICATE_WARNING},
+};
 
-void ReportPrefabInstanceNotFound()
-{
-    Platform::Log::Error(NOT_FOUND_ERROR);
-}
+const Platform::InstanceLookup PREFAB_SINGLETON_LOOKUP{
+    .search = Platform::InstanceSearch::Active,
+    .notFound = {Platform::LogLevel::Error, NOT_FOUND_ERROR},
+};
 
 } // namespace Helpers::Detail

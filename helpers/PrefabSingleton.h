@@ -3,14 +3,14 @@
 // and stays alive, unregistered. The registration is a handle, so a destroyed instance counts as
 // absent.
 
-#include "helpers/SingletonSearch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Helpers::Detail
 {
-void WarnDuplicatePrefabSingleton();
-void ReportPrefabInstanceNotFound();
+extern const Platform::InstancePolicy PREFAB_SINGLETON_POLICY;
+extern const Platform::InstanceLookup PREFAB_SINGLETON_LOOKUP;
 } // namespace Helpers::Detail
 
 template <class T> class PrefabSingleton : public Platform::Behaviour
@@ -22,8 +22,7 @@ public:
     // is registered. nullptr, with an error logged, when nothing is found.
     static T* GetInstance()
     {
-        return Helpers::Detail::SeekInstance(_instance, nullptr,
-                                             &Helpers::Detail::ReportPrefabInstanceNotFound);
+        return Platform::SeekInstance(_instance, Helpers::Detail::PREFAB_SINGLETON_LOOKUP);
     }
 
 protected:
@@ -32,14 +31,11 @@ protected:
 
     void OnCreated() override
     {
-        T* self = static_cast<T*>(this);
-        if (_instance && _instance.Get() != self)
+        if (Platform::ClaimInstance(_instance, static_cast<T&>(*this),
+                                    Helpers::Detail::PREFAB_SINGLETON_POLICY))
         {
-            Helpers::Detail::WarnDuplicatePrefabSingleton();
-            return;
+            OnAwake();
         }
-        _instance = self;
-        OnAwake();
     }
 
     // Runs once the instance is registered.

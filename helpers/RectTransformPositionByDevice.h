@@ -5,9 +5,21 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-class RectTransformPositionByDevice : public Platform::Behaviour
+struct RectTransformPositionByDeviceValues
 {
-public:
     // Designer value.
     Platform::Handle<Platform::UI::RectTransform> target;
+
+    friend bool operator==(const RectTransformPositionByDeviceValues&,
+                           const RectTransformPositionByDeviceValues&) = default;
+};
+
+class RectTransformPositionByDevice : public Platform::Behaviour, public RectTransformPositionByDeviceValues
+{
+public:
+    RectTransformPositionByDevice() = default;
+    RectTransformPositionByDevice(const RectTransformPositionByDevice& other)
+        : Platform::Behaviour(other), RectTransformPositionByDeviceValues(other)
+    {
+    }
 };

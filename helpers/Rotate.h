@@ -4,10 +4,18 @@
 
 #include "platform/core/Component.h"
 
-class Rotate : public Platform::Behaviour
+struct RotateValues
+{
+    float loaderRotationSpeed{-100.0f};
+
+    friend bool operator==(const RotateValues&, const RotateValues&) = default;
+};
+
+class Rotate : public Platform::Behaviour, public RotateValues
 {
 public:
-    float loaderRotationSpeed{-100.0f};
+    Rotate() = default;
+    Rotate(const Rotate& other) : Platform::Behaviour(other), RotateValues(other) {}
 
     void OnFrame() override;
 };

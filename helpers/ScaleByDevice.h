@@ -4,12 +4,20 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
-class ScaleByDevice : public Platform::Behaviour
+struct ScaleByDeviceValues
 {
-public:
     // Designer values.
     Platform::Vector3 normalScale{Platform::Vector3::One()};
     Platform::Vector3 iphoneXScale{Platform::Vector3::One()};
+
+    friend bool operator==(const ScaleByDeviceValues&, const ScaleByDeviceValues&) = default;
+};
+
+class ScaleByDevice : public Platform::Behaviour, public ScaleByDeviceValues
+{
+public:
+    ScaleByDevice() = default;
+    ScaleByDevice(const ScaleByDevice& other) : Platform::Behaviour(other), ScaleByDeviceValues(other) {}
 
 protected:
     void OnStarted() override;

@@ -1,7 +1,6 @@
 #include "helpers/SceneSingleton.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Transform.h"
 
 namespace Helpers::Detail
 {
@@ -15,29 +14,22 @@ constexpr std::string_view WRONG_DESTROY_ERROR = "Should not be called!";
 constexpr std::string_view SINGLETON_OBJECT_PREFIX = "(singleton) ";
 } // namespace
 
-void WarnSeekingInstance()
+Platform::InstancePolicy SceneSingletonPolicy(bool keptAcrossLoads)
 {
-    Platform::Log::Warning(SEEKING_INSTANCE_WARNING);
+    return {.newcomer = Platform::Newcomer::Destroy,
+            .lifetime =
+                keptAcrossLoads ? Platform::InstanceLifetime::KeptAtRoot : Platform::InstanceLifetime::Scene};
 }
 
-void ReportInstanceNotFound()
-{
-    Platform::Log::Error(INSTANCE_NOT_FOUND_ERROR);
-}
+const Platform::InstanceLookup SCENE_SINGLETON_LOOKUP{
+    .absent = {Platform::LogLevel::Warning, SEEKING_INSTANCE_WARNING},
+    .search = Platform::InstanceSearch::Active,
+    .notFound = {Platform::LogLevel::Error, INSTANCE_NOT_FOUND_ERROR},
+};
 
 void ReportWrongDestroySingleton()
 {
     Platform::Log::Error(WRONG_DESTROY_ERROR);
-}
-
-void KeepAcrossLoads(Platform::SceneObject& object)
-{
-    // Only root objects can be kept across loads.
-    if (object.GetTransform().Parent())
-    {
-        object.GetTransform().SetParent(nullptr);
-    }
-    Platform::SceneObject::DontDestroyOnLoad(&object);
 }
 
 std::string SingletonObjectName(std::string_view typeName)

@@ -10,21 +10,30 @@
 //       static constexpr const char* TYPE_FULL_NAME = "WorldManager";
 //   };
 
+#include <concepts>
 #include <string>
+#include <string_view>
 
-#include "helpers/SingletonSearch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Helpers::Detail
 {
-void WarnSeekingInstance();
-void ReportInstanceNotFound();
+template <class T>
+concept NamedSingleton = requires
+{
+    {
+        T::TYPE_FULL_NAME
+        } -> std::convertible_to<std::string_view>;
+};
+
+// A duplicate removes its own object; an instance kept across loads moves to the root first.
+Platform::InstancePolicy SceneSingletonPolicy(bool keptAcrossLoads);
+extern const Platform::InstanceLookup SCENE_SINGLETON_LOOKUP;
 void ReportWrongDestroySingleton();
-// Moves the object to the scene root and keeps it across loads.
-void KeepAcrossLoads(Platform::SceneObject& object);
 std::string SingletonObjectName(std::string_view typeName);
 } // namespace Helpers::Detail
 
@@ -38,8 +47,7 @@ public:
     // and what is found is registered. nullptr, with an error logged, when nothing is found.
     static T* GetInstance()
     {
-        return Helpers::Detail::SeekInstance(_instance, &Helpers::Detail::WarnSeekingInstance,
-                                             &Helpers::Detail::ReportInstanceNotFound);
+        return Platform::SeekInstance(_instance, Helpers::Detail::SCENE_SINGLETON_LOOKUP);
     }
 
     // The registered live instance, else a new one on an object of its own named
@@ -49,10 +57,7 @@ public:
         static_assert(Helpers::Detail::NamedSingleton<T>, "a singleton type declares TYPE_FULL_NAME");
         if (!_instance)
         {
-            Platform::SceneObject* object = Platform::SceneObject::Create();
-            T* created = object->AddComponent<T>();
-            _instance = created;
-            object->SetName(Helpers::Detail::SingletonObjectName(T::TYPE_FULL_NAME));
+            Platform::InstanceOrCreate(_instance, Helpers::Detail::SingletonObjectName(T::TYPE_FULL_NAME));
         }
         return _instance.Get();
     }
@@ -77,19 +82,14 @@ protected:
     // GetInstance).
     void OnCreated() override
     {
-        T* self = static_cast<T*>(this);
-        if (!_instance)
+        const bool kept = OrderDontDestroyOnLoad();
+        if (!Platform::ClaimInstance(_instance, static_cast<T&>(*this),
+                                     Helpers::Detail::SceneSingletonPolicy(kept)))
         {
-            _instance = self;
-        }
-        else if (_instance.Get() != self)
-        {
-            Platform::Object::Destroy(&GetSceneObject());
             return;
         }
-        if (OrderDontDestroyOnLoad())
+        if (kept)
         {
-            Helpers::Detail::KeepAcrossLoads(GetSceneObject());
             Platform::SceneManager::SceneLoaded().Add(
                 this,
                 [handle = Platform::Handle<SceneSingleton>(this)](const Platform::Scene& scene,

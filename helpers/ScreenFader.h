@@ -8,18 +8,25 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-class ScreenFader : public SceneSingleton<ScreenFader>
+struct ScreenFaderValues
 {
-public:
-    static constexpr const char* TYPE_FULL_NAME = "ScreenFader";
-    static constexpr float SPEED_DIVISOR = 10.0f;
-
     // Designer values.
     Platform::Handle<Platform::UI::Canvas> renderingCanvas;
     float FadeSpeed{10.0f};
     Platform::Handle<Platform::UI::Image> target;
     // Raised once the screen is fully covered.
     TemplateEvent<> onFadeIn;
+
+    friend bool operator==(const ScreenFaderValues&, const ScreenFaderValues&) = default;
+};
+
+class ScreenFader : public SceneSingleton<ScreenFader>, public ScreenFaderValues
+{
+public:
+    ScreenFader() = default;
+    ScreenFader(const ScreenFader& other) : SceneSingleton<ScreenFader>(other), ScreenFaderValues(other) {}
+    static constexpr const char* TYPE_FULL_NAME = "ScreenFader";
+    static constexpr float SPEED_DIVISOR = 10.0f;
 
     // Covered at once, then clearing.
     void StartFadeOut();

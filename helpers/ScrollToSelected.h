@@ -6,11 +6,22 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
-class ScrollToSelected : public Platform::Behaviour
+struct ScrollToSelectedValues
 {
-public:
     // Kept for scene data; the move is immediate.
     float scrollSpeed{10.0f};
+
+    friend bool operator==(const ScrollToSelectedValues&, const ScrollToSelectedValues&) = default;
+};
+
+class ScrollToSelected : public Platform::Behaviour, public ScrollToSelectedValues
+{
+public:
+    ScrollToSelected() = default;
+    ScrollToSelected(const ScrollToSelected& other)
+        : Platform::Behaviour(other), ScrollToSelectedValues(other)
+    {
+    }
 
     // Moves the item under the content when it is elsewhere, then sets the vertical position so
     // that the item lies yOffset below the top of the view. Nothing for a missing item, and

@@ -3,10 +3,18 @@
 
 #include "platform/core/Component.h"
 
-class SelfDestroy : public Platform::Behaviour
+struct SelfDestroyValues
+{
+    float time{1.0f};
+
+    friend bool operator==(const SelfDestroyValues&, const SelfDestroyValues&) = default;
+};
+
+class SelfDestroy : public Platform::Behaviour, public SelfDestroyValues
 {
 public:
-    float time{1.0f};
+    SelfDestroy() = default;
+    SelfDestroy(const SelfDestroy& other) : Platform::Behaviour(other), SelfDestroyValues(other) {}
 
     void OnStarted() override;
 };

@@ -4,11 +4,19 @@
 
 #include "platform/core/Component.h"
 
-class SoundLifetime : public Platform::Behaviour
+struct SoundLifetimeValues
 {
-public:
     // Designer value: real seconds from the first frame on.
     float seconds{0.0f};
+
+    friend bool operator==(const SoundLifetimeValues&, const SoundLifetimeValues&) = default;
+};
+
+class SoundLifetime : public Platform::Behaviour, public SoundLifetimeValues
+{
+public:
+    SoundLifetime() = default;
+    SoundLifetime(const SoundLifetime& other) : Platform::Behaviour(other), SoundLifetimeValues(other) {}
 
 protected:
     void OnFrame() override;

@@ -4,10 +4,18 @@
 
 #include "platform/core/Component.h"
 
-class TranslateUp : public Platform::Behaviour
+struct TranslateUpValues
+{
+    float moveUpPower{0.1f};
+
+    friend bool operator==(const TranslateUpValues&, const TranslateUpValues&) = default;
+};
+
+class TranslateUp : public Platform::Behaviour, public TranslateUpValues
 {
 public:
-    float moveUpPower{0.1f};
+    TranslateUp() = default;
+    TranslateUp(const TranslateUp& other) : Platform::Behaviour(other), TranslateUpValues(other) {}
 
     void OnFrame() override;
 };

@@ -5,11 +5,22 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
-class USlicedImageProgress : public Platform::Behaviour
+struct USlicedImageProgressValues
 {
-public:
     Platform::Handle<Platform::UI::RectTransform> progressTransform;
     float fullWidth{500.0f};
+
+    friend bool operator==(const USlicedImageProgressValues&, const USlicedImageProgressValues&) = default;
+};
+
+class USlicedImageProgress : public Platform::Behaviour, public USlicedImageProgressValues
+{
+public:
+    USlicedImageProgress() = default;
+    USlicedImageProgress(const USlicedImageProgress& other)
+        : Platform::Behaviour(other), USlicedImageProgressValues(other)
+    {
+    }
 
     // The bar's width over fullWidth; 0 without a bar.
     float FillAmount() const;

@@ -11,15 +11,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-class UToggleButton : public Platform::Behaviour
+struct UToggleButtonValues
 {
-public:
     // Designer values.
     Platform::Handle<Platform::UI::Button> button;
     Platform::Handle<Platform::UI::Image> targetImage;
     std::shared_ptr<const Platform::Sprite> onSprite;
     std::shared_ptr<const Platform::Sprite> offSprite;
     TemplateEvent<bool> onValueChangedEvent;
+
+    friend bool operator==(const UToggleButtonValues&, const UToggleButtonValues&) = default;
+};
+
+class UToggleButton : public Platform::Behaviour, public UToggleButtonValues
+{
+public:
+    UToggleButton() = default;
+    UToggleButton(const UToggleButton& other) : Platform::Behaviour(other), UToggleButtonValues(other) {}
 
     bool IsOn() const { return _isOn; }
     // Stores the state, shows its sprite and raises onValueChangedEvent with it.

@@ -22,11 +22,35 @@
 #include "platform/core/Object.h"
 #include "platform/services/AdsFacade.h"
 
-class AdsAll : public Platform::AdsFacade
+struct AdsAllValues
 {
-public:
     using Clock = std::chrono::system_clock;
     using TimePoint = Clock::time_point;
+    // Opportunities needed per shown interstitial (a scene value; 0 when unset).
+    int interstitialFrequency{0};
+    int interstitialOpportunityCount{0};
+    float firstDelayBetweenInterstitial{60.0f};
+    float delayBetweenInterstitial{45.0f};
+    // Wall-clock stamp of the last pass, of the last granted reward, or of the run's first opportunity.
+    TimePoint lastInterstitialTime{};
+    bool _isFirestTimeCheck{true};
+    // Gates passed in this run.
+    int _countToShowMyAds{0};
+    // No full-screen ads for the rest of the run.
+    bool _removeFullScreenIn1Section{false};
+    float _timeRequestIntern{0.0f};
+    float _maxTimeRequestIntern{30.0f};
+    float _timeRequestVideo{0.0f};
+    float _MaxTimeRequestVideo{7.0f};
+
+    friend bool operator==(const AdsAllValues&, const AdsAllValues&) = default;
+};
+
+class AdsAll : public Platform::AdsFacade, public AdsAllValues
+{
+public:
+    AdsAll() = default;
+    AdsAll(const AdsAll& other) : Platform::AdsFacade(other), AdsAllValues(other) {}
 
     static constexpr const char* TYPE_NAME = "AdsAll";
     // Absent means 1: the application has not yet finished a first start.
@@ -44,23 +68,6 @@ public:
     static constexpr float TOAST_SECONDS = 2.0f;
 
     static inline Platform::Handle<AdsAll> Instance;
-
-    // Opportunities needed per shown interstitial (a scene value; 0 when unset).
-    int interstitialFrequency{0};
-    int interstitialOpportunityCount{0};
-    float firstDelayBetweenInterstitial{60.0f};
-    float delayBetweenInterstitial{45.0f};
-    // Wall-clock stamp of the last pass, of the last granted reward, or of the run's first opportunity.
-    TimePoint lastInterstitialTime{};
-    bool _isFirestTimeCheck{true};
-    // Gates passed in this run.
-    int _countToShowMyAds{0};
-    // No full-screen ads for the rest of the run.
-    bool _removeFullScreenIn1Section{false};
-    float _timeRequestIntern{0.0f};
-    float _maxTimeRequestIntern{30.0f};
-    float _timeRequestVideo{0.0f};
-    float _MaxTimeRequestVideo{7.0f};
 
     static bool FirstimeToPlayGame();
     static void SetFirstimeToPlayGame(bool first);
@@ -127,6 +134,7 @@ private:
     bool ShowOwnPromotionIfAvailable();
 
     std::function<TimePoint()> m_clock;
+
     // A grant is waiting for the end of the frame; a second grant meanwhile is the same video's.
     bool m_rewardPending{false};
 };

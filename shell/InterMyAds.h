@@ -12,16 +12,8 @@ class Image;
 class Text;
 } // namespace Platform::UI
 
-class InterMyAds : public Platform::Behaviour
+struct InterMyAdsValues
 {
-public:
-    static constexpr const char* TYPE_NAME = "InterMyAds";
-    static constexpr float CLOSE_COUNTDOWN_SECONDS = 3.0f;
-    static constexpr const char* CLOSE_LABEL = "X";
-    static constexpr const char* PANEL_TAP_PREFIX = "INTERN";
-
-    static inline Platform::Handle<InterMyAds> _current;
-
     Platform::Handle<Platform::UI::Image> _iConGame;
     Platform::Handle<Platform::UI::Text> _name;
     Platform::Handle<Platform::UI::Text> _des;
@@ -31,6 +23,21 @@ public:
     float _timeClose{-1.0f};
     bool _isOkToClose{false};
     int _currentAdsShow{0};
+
+    friend bool operator==(const InterMyAdsValues&, const InterMyAdsValues&) = default;
+};
+
+class InterMyAds : public Platform::Behaviour, public InterMyAdsValues
+{
+public:
+    InterMyAds() = default;
+    InterMyAds(const InterMyAds& other) : Platform::Behaviour(other), InterMyAdsValues(other) {}
+    static constexpr const char* TYPE_NAME = "InterMyAds";
+    static constexpr float CLOSE_COUNTDOWN_SECONDS = 3.0f;
+    static constexpr const char* CLOSE_LABEL = "X";
+    static constexpr const char* PANEL_TAP_PREFIX = "INTERN";
+
+    static inline Platform::Handle<InterMyAds> _current;
 
     // The registered pop-up; when there is none, the first one in the loaded scenes.
     static InterMyAds* GetInstance();

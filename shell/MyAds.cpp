@@ -147,12 +147,6 @@ template <class T> T* ChildComponent(SceneObject* slot, int child)
 }
 } // namespace
 
-MyAds::MyAds(const MyAds& other)
-    : Behaviour(other), url(other.url), _WERE_APP_APPEAR(other._WERE_APP_APPEAR), _ListGame(other._ListGame),
-      _videoOffer(other._videoOffer), _warning(other._warning)
-{
-}
-
 MyAds* MyAds::GetInstance()
 {
     return ServiceInstance::Seek(instance);

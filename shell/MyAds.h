@@ -33,7 +33,22 @@ namespace Platform::UI
 class Text;
 }
 
-class MyAds : public Platform::Behaviour
+struct MyAdsValues
+{
+    // The list's address (remote source).
+    std::string url;
+    // The slots, by slot number; each has the icon image as child 0 and the name text as child 1.
+    std::vector<Platform::Handle<Platform::SceneObject>> _WERE_APP_APPEAR;
+    // The promotion list view: one child per record.
+    Platform::Handle<Platform::SceneObject> _ListGame;
+    // The list view's rewarded-video offer.
+    Platform::Handle<Platform::SceneObject> _videoOffer;
+    Platform::Handle<Platform::UI::Text> _warning;
+
+    friend bool operator==(const MyAdsValues&, const MyAdsValues&) = default;
+};
+
+class MyAds : public Platform::Behaviour, public MyAdsValues
 {
 public:
     static constexpr const char* TYPE_NAME = "MyAds";
@@ -71,8 +86,6 @@ public:
     // The one timer of the per-frame step.
     static inline float _timeRefesh = 0.0f;
 
-    // The list's address (remote source).
-    std::string url;
     // The last list text received.
     std::string Parse;
     // That text split at '*', header first.
@@ -86,17 +99,10 @@ public:
     int _numAdsLoaded{0};
     // The record the slots show.
     int _indexAds{0};
-    // The slots, by slot number; each has the icon image as child 0 and the name text as child 1.
-    std::vector<Platform::Handle<Platform::SceneObject>> _WERE_APP_APPEAR;
-    // The promotion list view: one child per record.
-    Platform::Handle<Platform::SceneObject> _ListGame;
-    // The list view's rewarded-video offer.
-    Platform::Handle<Platform::SceneObject> _videoOffer;
-    Platform::Handle<Platform::UI::Text> _warning;
 
     MyAds() = default;
     // A copy keeps the scene's values, not the loaded list.
-    MyAds(const MyAds& other);
+    MyAds(const MyAds& other) : Platform::Behaviour(other), MyAdsValues(other) {}
 
     // The registered instance; when there is none, the first one in the loaded scenes.
     static MyAds* GetInstance();

@@ -11,15 +11,22 @@ namespace Platform::UI
 class Text;
 }
 
-class MyTipView : public Platform::Behaviour
+struct MyTipViewValues
+{
+    Platform::Handle<Platform::UI::Text> lblText;
+
+    friend bool operator==(const MyTipViewValues&, const MyTipViewValues&) = default;
+};
+
+class MyTipView : public Platform::Behaviour, public MyTipViewValues
 {
 public:
+    MyTipView() = default;
+    MyTipView(const MyTipView& other) : Platform::Behaviour(other), MyTipViewValues(other) {}
     static constexpr const char* TYPE_NAME = "MyTipView";
     static constexpr const char* MISSING_TOAST = "No toast exists to show: ";
 
     static inline Platform::Handle<MyTipView> instance;
-
-    Platform::Handle<Platform::UI::Text> lblText;
 
     // Shows the registered toast with `text` and hides it `time` seconds (game time) later. Each
     // call's own timer hides it; none cancels an earlier one.

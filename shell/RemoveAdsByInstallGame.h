@@ -10,9 +10,26 @@ namespace Platform::UI
 class Image;
 }
 
-class RemoveAdsByInstallGame : public Platform::Behaviour
+struct RemoveAdsByInstallGameValues
+{
+    // Icon refresh period while shown.
+    float _MAX_TIME{3.0f};
+    float _timeCurent{0.0f};
+    // The icon of the list's first app.
+    Platform::Handle<Platform::UI::Image> _IconGame;
+
+    friend bool operator==(const RemoveAdsByInstallGameValues&,
+                           const RemoveAdsByInstallGameValues&) = default;
+};
+
+class RemoveAdsByInstallGame : public Platform::Behaviour, public RemoveAdsByInstallGameValues
 {
 public:
+    RemoveAdsByInstallGame() = default;
+    RemoveAdsByInstallGame(const RemoveAdsByInstallGame& other)
+        : Platform::Behaviour(other), RemoveAdsByInstallGameValues(other)
+    {
+    }
     static constexpr const char* TYPE_NAME = "RemoveAdsByInstallGame";
     static constexpr const char* REMOVE_ADS_EVENT = "RemoveAds";
     static constexpr const char* STATE_PARAMETER = "State";
@@ -24,12 +41,6 @@ public:
     static constexpr const char* NOT_INSTALLED_TOAST = "You must installed this game!";
 
     static inline Platform::Handle<RemoveAdsByInstallGame> _current;
-
-    // Icon refresh period while shown.
-    float _MAX_TIME{3.0f};
-    float _timeCurent{0.0f};
-    // The icon of the list's first app.
-    Platform::Handle<Platform::UI::Image> _IconGame;
 
     void OnCreated() override;
     void OnStarted() override;

@@ -1,26 +1,19 @@
 #pragma once
 // The silent form of the framework's singletons: a second instance removes its own object without
-// a word. The instance is cleared by the test reset.
+// a word.
 
-#include "platform/core/Object.h"
-#include "platform/core/ResetHook.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Uni
 {
+
+inline constexpr Platform::InstancePolicy SILENT_SINGLETON_POLICY{.newcomer = Platform::Newcomer::Destroy};
 
 // Makes `self` the instance when there is none; otherwise destroys self's object and returns false.
 // `instance` is a static.
 template <class T> bool ClaimSingletonSilently(Platform::Handle<T>& instance, T& self)
 {
-    static const Platform::ResetHook s_resetRegistered{[&instance] { instance.Reset(); }};
-    if (instance && instance.Get() != &self)
-    {
-        Platform::Object::Destroy(&self.GetSceneObject());
-        return false;
-    }
-    instance = &self;
-    return true;
+    return Platform::ClaimInstance(instance, self, SILENT_SINGLETON_POLICY);
 }
 
 } // namespace Uni

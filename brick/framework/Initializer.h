@@ -21,15 +21,22 @@ public:
     virtual void Initialize() = 0;
 };
 
-class Initializer : public Platform::Behaviour
+struct InitializerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Generic.Initializer";
-    static constexpr std::string_view TYPE_NAME = "Initializer";
-
     // Designer value: components implementing IInitializable. Entries that are gone or do not
     // implement it are passed over.
     std::vector<Platform::Handle<Platform::Component>> m_initializableArray;
+
+    friend bool operator==(const InitializerValues&, const InitializerValues&) = default;
+};
+
+class Initializer : public Platform::Behaviour, public InitializerValues
+{
+public:
+    Initializer() = default;
+    Initializer(const Initializer& other) : Platform::Behaviour(other), InitializerValues(other) {}
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Generic.Initializer";
+    static constexpr std::string_view TYPE_NAME = "Initializer";
 
     // Every element in array order; the elements' InitializeOrder is not consulted.
     void Initialize();

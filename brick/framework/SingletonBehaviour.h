@@ -15,15 +15,26 @@ void TraceResetSingleton(const Platform::Component& singleton);
 void TraceDestroyedSingleton(const Platform::Component& singleton);
 } // namespace Detail
 
-template <class T> class SingletonBehaviour : public SingletonComponent<T>
+struct SingletonBehaviourValues
 {
-public:
-    // Designer value: the order within the scene's pass.
+    // The order within the scene's pass.
     int m_initializeOrder{-1};
 
+    friend bool operator==(const SingletonBehaviourValues&, const SingletonBehaviourValues&) = default;
+};
+
+template <class T> class SingletonBehaviour : public SingletonComponent<T>, public SingletonBehaviourValues
+{
+public:
     int InitializeOrder() const { return m_initializeOrder; }
 
 protected:
+    SingletonBehaviour() = default;
+    SingletonBehaviour(const SingletonBehaviour& other)
+        : SingletonComponent<T>(other), SingletonBehaviourValues(other)
+    {
+    }
+
     void OnAwakeSingleton() override
     {
         Scene::RegisterSingleton(m_initializeOrder, *this,

@@ -1,8 +1,6 @@
 #include "brick/framework/SingletonComponent.h"
 
-#include <string>
-
-#include "platform/core/Log.h"
+#include <string_view>
 
 namespace Qel::Generic::Detail
 {
@@ -13,15 +11,13 @@ constexpr std::string_view INVALID_INSTANCE_WARNING = "Invalid instance - ";
 constexpr std::string_view ALREADY_ALLOCATED_INFO = "Already allocated instance. Instance type: ";
 } // namespace
 
-// Both go to the runtime's log directly, without the brick prefix.
-void WarnInvalidInstance(std::string_view fullName)
-{
-    Platform::Log::Warning(std::string(INVALID_INSTANCE_WARNING) + std::string(fullName));
-}
+const Platform::InstancePolicy SINGLETON_POLICY{
+    .newcomer = Platform::Newcomer::Keep,
+    .duplicate = {Platform::LogLevel::Info, ALREADY_ALLOCATED_INFO, Platform::InstanceNameAt::After},
+};
 
-void ReportAlreadyAllocated(std::string_view fullName)
-{
-    Platform::Log::Info(std::string(ALREADY_ALLOCATED_INFO) + std::string(fullName));
-}
+const Platform::InstanceLookup SINGLETON_LOOKUP{
+    .absent = {Platform::LogLevel::Warning, INVALID_INSTANCE_WARNING, Platform::InstanceNameAt::After},
+};
 
 } // namespace Qel::Generic::Detail

@@ -10,7 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/ResetHook.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Qel::Generic
 {
@@ -20,8 +20,10 @@ concept NamedType = std::is_convertible_v<decltype(T::TYPE_FULL_NAME), std::stri
 
 namespace Detail
 {
-void WarnInvalidInstance(std::string_view fullName);
-void ReportAlreadyAllocated(std::string_view fullName);
+// A newcomer is reported and left alone; reading the absent instance warns. Both name the type and
+// go to the runtime's log directly, without the brick prefix.
+extern const Platform::InstancePolicy SINGLETON_POLICY;
+extern const Platform::InstanceLookup SINGLETON_LOOKUP;
 } // namespace Detail
 
 template <class T> class SingletonComponent : public Platform::Behaviour
@@ -31,12 +33,7 @@ public:
     static T* Instance()
     {
         static_assert(NamedType<T>, "a singleton type declares TYPE_FULL_NAME");
-        T* instance = s_instance.Get();
-        if (!instance)
-        {
-            Detail::WarnInvalidInstance(T::TYPE_FULL_NAME);
-        }
-        return instance;
+        return Platform::SeekInstance(s_instance, Detail::SINGLETON_LOOKUP, T::TYPE_FULL_NAME);
     }
     // Silent.
     static bool IsValidInstance() { return s_instance.IsAlive(); }
@@ -64,14 +61,11 @@ protected:
     void OnCreated() final
     {
         static_assert(NamedType<T>, "a singleton type declares TYPE_FULL_NAME");
-        if (s_instance)
+        if (Platform::ClaimInstance(s_instance, static_cast<T&>(*this), Detail::SINGLETON_POLICY,
+                                    T::TYPE_FULL_NAME))
         {
-            Detail::ReportAlreadyAllocated(T::TYPE_FULL_NAME);
-            return;
+            OnAwakeSingleton();
         }
-        static const Platform::ResetHook s_reset{[] { s_instance.Reset(); }};
-        s_instance = static_cast<T*>(this);
-        OnAwakeSingleton();
     }
     void OnDestroyed() final { OnDestroySingleton(); }
 

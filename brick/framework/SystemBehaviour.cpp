@@ -1,16 +1,13 @@
 #include "brick/framework/SystemBehaviour.h"
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 
 namespace Qel::Generic::Detail
 {
 
 void KeepRootAcrossLoads(Platform::Component& service)
 {
-    if (!service.GetTransform().Parent())
-    {
-        Platform::SceneObject::DontDestroyOnLoad(&service.GetSceneObject());
-    }
+    Platform::ApplyInstanceLifetime(service, Platform::InstanceLifetime::KeptWhenRoot);
 }
 
 } // namespace Qel::Generic::Detail

@@ -24,14 +24,6 @@ AudioBackend& Backend()
 }
 } // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), m_clip(other.m_clip), m_volume(other.m_volume), m_pitch(other.m_pitch),
-      m_loop(other.m_loop), m_mute(other.m_mute), m_playOnAwake(other.m_playOnAwake),
-      m_spatialBlend(other.m_spatialBlend), m_ignoreListenerPause(other.m_ignoreListenerPause),
-      m_ignoreListenerVolume(other.m_ignoreListenerVolume), m_output(other.m_output)
-{
-}
-
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip)
 {
     if (clip == m_clip)

@@ -11,16 +11,33 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
 
-class AudioSource : public Behaviour
+struct AudioSourceValues
+{
+    std::shared_ptr<const AudioClip> m_clip;
+    float m_volume{1.0f};
+    float m_pitch{1.0f};
+    bool m_loop{false};
+    bool m_mute{false};
+    bool m_playOnAwake{true};
+    float m_spatialBlend{0.0f};
+    bool m_ignoreListenerPause{false};
+    bool m_ignoreListenerVolume{false};
+    std::shared_ptr<AudioMixerGroup> m_output;
+
+    friend bool operator==(const AudioSourceValues&, const AudioSourceValues&) = default;
+};
+
+class AudioSource : public Behaviour, private AudioSourceValues
 {
 public:
     AudioSource() = default;
     // A copy takes the settings, not what plays.
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) : Behaviour(other), AudioSourceValues(other) {}
 
     const std::shared_ptr<const AudioClip>& Clip() const { return m_clip; }
     // A new clip stops the one playing.
@@ -85,23 +102,14 @@ private:
     void Start(float delaySeconds);
     void AdvanceClip(float step, float realDelta);
 
-    std::shared_ptr<const AudioClip> m_clip;
-    float m_volume{1.0f};
-    float m_pitch{1.0f};
-    bool m_loop{false};
-    bool m_mute{false};
-    bool m_playOnAwake{true};
-    float m_spatialBlend{0.0f};
-    bool m_ignoreListenerPause{false};
-    bool m_ignoreListenerVolume{false};
-    std::shared_ptr<AudioMixerGroup> m_output;
-
     bool m_playing{false};
     bool m_paused{false};
     float m_delay{0.0f};
     float m_time{0.0f};
     float m_reportedVolume{-1.0f};
     std::vector<OneShot> m_oneShots;
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

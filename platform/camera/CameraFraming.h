@@ -7,15 +7,22 @@
 namespace Platform
 {
 
-class CameraFraming final : public CameraStage
+struct CameraFramingValues
 {
-public:
     static constexpr float DEFAULT_DISTANCE = 10.0f;
-
     // Added to the target's position before framing (world units).
     Vector3 trackedOffset{};
     // Seconds per axis; 0 follows rigidly.
     Vector3 damping{1.0f, 1.0f, 1.0f};
+
+    friend bool operator==(const CameraFramingValues&, const CameraFramingValues&) = default;
+};
+
+class CameraFraming final : public CameraStage, public CameraFramingValues
+{
+public:
+    CameraFraming() = default;
+    CameraFraming(const CameraFraming& other) : CameraStage(other), CameraFramingValues(other) {}
 
     // World units between the camera and the framed point; kept >= 0.
     float CameraDistance() const { return m_cameraDistance; }

@@ -6,14 +6,22 @@
 namespace Platform
 {
 
-class CameraLookAt final : public CameraStage
+struct CameraLookAtValues
 {
-public:
     // Added to the target's position (world units).
     Vector3 trackedOffset{};
     // Seconds; 0 turns at once.
     float damping{0.5f};
     Vector3 worldUp{0.0f, 1.0f, 0.0f};
+
+    friend bool operator==(const CameraLookAtValues&, const CameraLookAtValues&) = default;
+};
+
+class CameraLookAt final : public CameraStage, public CameraLookAtValues
+{
+public:
+    CameraLookAt() = default;
+    CameraLookAt(const CameraLookAt& other) : CameraStage(other), CameraLookAtValues(other) {}
 
     CameraStageKind Kind() const override { return CameraStageKind::Aim; }
     void Mutate(const VirtualCamera& camera, CameraPose& pose, float deltaTime) override;

@@ -36,11 +36,6 @@ void Prune()
 }
 } // namespace
 
-VirtualCamera::VirtualCamera(const VirtualCamera& other)
-    : Behaviour(other), priority(other.priority), follow(other.follow), lookAt(other.lookAt)
-{
-}
-
 void VirtualCamera::UpdatePipeline()
 {
     m_pipeline.clear();

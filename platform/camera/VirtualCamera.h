@@ -21,11 +21,9 @@ namespace Platform
 
 class Transform;
 
-class VirtualCamera final : public Behaviour
+struct VirtualCameraValues
 {
-public:
     static constexpr int DEFAULT_PRIORITY = 10;
-
     // Designer values.
     int priority{DEFAULT_PRIORITY};
     // The transform the body stages keep the camera near.
@@ -33,9 +31,15 @@ public:
     // The transform the aim stages turn the camera to.
     Handle<Transform> lookAt;
 
+    friend bool operator==(const VirtualCameraValues&, const VirtualCameraValues&) = default;
+};
+
+class VirtualCamera final : public Behaviour, public VirtualCameraValues
+{
+public:
     VirtualCamera() = default;
     // Settings only: a copy gathers its own pipeline and starts with a jump.
-    VirtualCamera(const VirtualCamera& other);
+    VirtualCamera(const VirtualCamera& other) : Behaviour(other), VirtualCameraValues(other) {}
 
     // Gathers the stage components of this object again (a stage added or removed since is
     // taken in). Stages do this themselves when created or destroyed.

@@ -30,8 +30,11 @@
 // `friend struct Platform::DesignerAccess;` so builders and tests can still reach them. A derived
 // component adds a struct of its own and copies it the same way after its base.
 //
-// The struct is the Box2D definition-struct idea: plain data with defaults, no behaviour, copyable
-// and comparable, so a test can check that a copy carries every value.
+// The struct is the Box2D definition-struct idea: plain data with defaults (every member braced),
+// no behaviour, copyable and comparable (a nested struct it holds gets a defaulted operator== too),
+// so a test can check that a copy carries every value: each subsystem's ComponentValuesTest lists
+// its components for Platform::Testing::ExpectCopyKeepsValues, which sets every field of the
+// structs away from its default before copying.
 
 #include <concepts>
 #include <type_traits>

@@ -18,8 +18,13 @@ struct TextSetting
 };
 
 // Numbers carry their range: a value outside it is clamped to the nearer end, with a warning.
+// The constructors ask for the range, so no numeric setting is declared without one.
 struct IntSetting
 {
+    constexpr IntSetting(std::string_view key_, int defaultValue_, int min_, int max_)
+        : key(key_), defaultValue(defaultValue_), min(min_), max(max_)
+    {
+    }
     std::string_view key;
     int defaultValue;
     int min;
@@ -29,6 +34,10 @@ struct IntSetting
 
 struct FloatSetting
 {
+    constexpr FloatSetting(std::string_view key_, float defaultValue_, float min_, float max_)
+        : key(key_), defaultValue(defaultValue_), min(min_), max(max_)
+    {
+    }
     std::string_view key;
     float defaultValue;
     float min;

@@ -14,22 +14,19 @@ void InstanceMessage::Write(std::string_view typeName) const
         return;
     }
     std::string line;
-    if (name == NameAt::Before)
+    if (name == InstanceNameAt::Before)
     {
         line += typeName;
     }
     line += text;
-    if (name == NameAt::After)
+    if (name == InstanceNameAt::After)
     {
         line += typeName;
     }
     Log::Write(level, line);
 }
 
-namespace Detail
-{
-
-void KeepInstanceAcrossLoads(Component& instance, InstanceLifetime lifetime)
+void ApplyInstanceLifetime(Component& instance, InstanceLifetime lifetime)
 {
     SceneObject& object = instance.GetSceneObject();
     switch (lifetime)
@@ -52,6 +49,9 @@ void KeepInstanceAcrossLoads(Component& instance, InstanceLifetime lifetime)
         return;
     }
 }
+
+namespace Detail
+{
 
 void DropNewcomer(Component& newcomer, Newcomer policy)
 {

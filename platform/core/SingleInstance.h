@@ -6,7 +6,8 @@
 //   inline constexpr Platform::InstancePolicy SERVICE{
 //       .newcomer = Platform::Newcomer::Destroy,
 //       .lifetime = Platform::InstanceLifetime::Scene,
-//       .duplicate = {Platform::LogLevel::Warning, "A second one was dropped: ", Platform::NameAt::After},
+//       .duplicate = {Platform::LogLevel::Warning, "A second one was dropped: ",
+//       Platform::InstanceNameAt::After},
 //   };
 //   void Service::OnCreated()
 //   {
@@ -51,7 +52,7 @@ enum class InstanceLifetime
 };
 
 // Where a message puts the type's name.
-enum class NameAt
+enum class InstanceNameAt
 {
     None,
     Before,
@@ -63,7 +64,7 @@ struct InstanceMessage
 {
     LogLevel level{LogLevel::Warning};
     std::string_view text{};
-    NameAt name{NameAt::None};
+    InstanceNameAt name{InstanceNameAt::None};
 
     void Write(std::string_view typeName) const;
 };
@@ -98,9 +99,12 @@ struct InstanceLookup
     InstanceMessage notFound{};
 };
 
+// Marks the instance's object to survive scene loads as the lifetime says (a claim does this
+// itself; a family that keeps its instance later, from a hook of its own, calls it then).
+void ApplyInstanceLifetime(Component& instance, InstanceLifetime lifetime);
+
 namespace Detail
 {
-void KeepInstanceAcrossLoads(Component& instance, InstanceLifetime lifetime);
 void DropNewcomer(Component& newcomer, Newcomer policy);
 } // namespace Detail
 
@@ -117,7 +121,7 @@ bool ClaimInstance(Handle<T>& slot, T& self, const InstancePolicy& policy, std::
         return false;
     }
     slot = &self;
-    Detail::KeepInstanceAcrossLoads(self, policy.lifetime);
+    ApplyInstanceLifetime(self, policy.lifetime);
     return true;
 }
 

@@ -20,12 +20,6 @@ std::uint32_t Transform::HierarchyVersion()
     return s_hierarchyVersion;
 }
 
-Transform::Transform(const Transform& other)
-    : Component(other), m_localPosition(other.m_localPosition), m_localRotation(other.m_localRotation),
-      m_localScale(other.m_localScale)
-{
-}
-
 void Transform::MarkDirty()
 {
     // Invariant: below a dirty transform everything is dirty, so the walk can stop early.

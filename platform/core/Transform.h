@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -18,11 +19,20 @@ enum class Space
     Self,
 };
 
-class Transform final : public Component
+struct TransformValues
+{
+    Vector3 m_localPosition{};
+    Quaternion m_localRotation{Quaternion::Identity()};
+    Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+
+    friend bool operator==(const TransformValues&, const TransformValues&) = default;
+};
+
+class Transform final : public Component, private TransformValues
 {
 public:
     Transform() = default;
-    Transform(const Transform& other);
+    Transform(const Transform& other) : Component(other), TransformValues(other) {}
     bool IsTransform() const override { return true; }
 
     Vector3 LocalPosition() const { return m_localPosition; }
@@ -101,9 +111,6 @@ private:
     void NotifyChildrenChanged();
     void NotifyParentChanged();
 
-    Vector3 m_localPosition{};
-    Quaternion m_localRotation{Quaternion::Identity()};
-    Vector3 m_localScale{1.0f, 1.0f, 1.0f};
     Transform* m_parent{nullptr};
     std::vector<Transform*> m_children;
     mutable Matrix4x4 m_localToWorld{};
@@ -111,6 +118,8 @@ private:
     mutable Vector3 m_lossyScale{1.0f, 1.0f, 1.0f};
     mutable std::uint32_t m_worldVersion{0};
     mutable bool m_dirty{true};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

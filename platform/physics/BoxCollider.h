@@ -1,16 +1,24 @@
 #pragma once
 // A box around the collider's centre, turned with its object (an oriented box).
 
+#include "platform/core/DesignerValues.h"
 #include "platform/physics/Collider.h"
 
 namespace Platform
 {
 
-class BoxCollider final : public Collider
+struct BoxColliderValues
+{
+    Vector3 m_size{1.0f, 1.0f, 1.0f};
+
+    friend bool operator==(const BoxColliderValues&, const BoxColliderValues&) = default;
+};
+
+class BoxCollider final : public Collider, private BoxColliderValues
 {
 public:
     BoxCollider() = default;
-    BoxCollider(const BoxCollider&) = default;
+    BoxCollider(const BoxCollider& other) : Collider(other), BoxColliderValues(other) {}
 
     // Full size before the object's scale.
     Vector3 Size() const { return m_size; }
@@ -19,7 +27,7 @@ public:
 private:
     Detail::Shape3D WorldShape() const override;
 
-    Vector3 m_size{1.0f, 1.0f, 1.0f};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

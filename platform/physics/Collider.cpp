@@ -10,11 +10,6 @@ namespace Platform
 
 using Detail::PhysicsWorld3D;
 
-Collider::Collider(const Collider& other)
-    : Component(other), m_center(other.m_center), m_isTrigger(other.m_isTrigger)
-{
-}
-
 void Collider::SetCenter(Vector3 center)
 {
     m_center = center;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Ray.h"
 
@@ -23,7 +24,15 @@ class PhysicsWorld3D;
 struct Shape3D;
 } // namespace Detail
 
-class Collider : public Component
+struct ColliderValues
+{
+    Vector3 m_center{};
+    bool m_isTrigger{false};
+
+    friend bool operator==(const ColliderValues&, const ColliderValues&) = default;
+};
+
+class Collider : public Component, private ColliderValues
 {
 public:
     ~Collider() override;
@@ -46,7 +55,7 @@ public:
 
 protected:
     Collider() = default;
-    Collider(const Collider& other);
+    Collider(const Collider& other) : Component(other), ColliderValues(other) {}
     // A size or radius changed: the world works the shape out again.
     void ShapeChanged() { ++m_shapeVersion; }
 
@@ -55,10 +64,10 @@ private:
     // The shape in world space.
     virtual Detail::Shape3D WorldShape() const = 0;
 
-    Vector3 m_center{};
-    bool m_isTrigger{false};
     int m_index{-1};
     std::uint32_t m_shapeVersion{0};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

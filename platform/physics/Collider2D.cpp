@@ -15,12 +15,6 @@ namespace Platform
 
 using Detail::PhysicsWorld2D;
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), m_offset(other.m_offset), m_density(other.m_density), m_isTrigger(other.m_isTrigger),
-      m_material(other.m_material)
-{
-}
-
 Collider2D::~Collider2D()
 {
     if (m_link)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/PhysicsMaterial2D.h"
@@ -26,7 +27,17 @@ class ShapeSink2D;
 class PhysicsWorld2D;
 } // namespace Detail
 
-class Collider2D : public Component
+struct Collider2DValues
+{
+    Vector2 m_offset{};
+    float m_density{1.0f};
+    bool m_isTrigger{false};
+    std::shared_ptr<PhysicsMaterial2D> m_material;
+
+    friend bool operator==(const Collider2DValues&, const Collider2DValues&) = default;
+};
+
+class Collider2D : public Component, private Collider2DValues
 {
 public:
     ~Collider2D() override;
@@ -62,7 +73,7 @@ public:
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D& other);
+    Collider2D(const Collider2D& other) : Component(other), Collider2DValues(other) {}
     // Derived setters call this after changing the geometry.
     void ShapeChanged();
 
@@ -71,11 +82,9 @@ private:
     // The geometry in the collider's own space (offset applied, before the object's scale).
     virtual void DescribeShape(Detail::ShapeSink2D& sink) const = 0;
 
-    Vector2 m_offset{};
-    float m_density{1.0f};
-    bool m_isTrigger{false};
-    std::shared_ptr<PhysicsMaterial2D> m_material;
     Detail::ColliderLink* m_link{nullptr};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -5,16 +5,25 @@
 
 #include <vector>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Platform
 {
 
-class EdgeCollider2D final : public Collider2D
+struct EdgeCollider2DValues
+{
+    std::vector<Vector2> m_points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+    float m_edgeRadius{0.0f};
+
+    friend bool operator==(const EdgeCollider2DValues&, const EdgeCollider2DValues&) = default;
+};
+
+class EdgeCollider2D final : public Collider2D, private EdgeCollider2DValues
 {
 public:
     EdgeCollider2D() = default;
-    EdgeCollider2D(const EdgeCollider2D&) = default;
+    EdgeCollider2D(const EdgeCollider2D& other) : Collider2D(other), EdgeCollider2DValues(other) {}
 
     const std::vector<Vector2>& Points() const { return m_points; }
     // False, with a warning and the points kept, for fewer than two points.
@@ -28,8 +37,7 @@ public:
 private:
     void DescribeShape(Detail::ShapeSink2D& sink) const override;
 
-    std::vector<Vector2> m_points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
-    float m_edgeRadius{0.0f};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -19,12 +19,6 @@ bool Finite(Vector3 v)
 }
 } // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other), m_useGravity(other.m_useGravity), m_isKinematic(other.m_isKinematic),
-      m_mass(other.m_mass), m_drag(other.m_drag)
-{
-}
-
 Rigidbody::~Rigidbody()
 {
     if (m_index >= 0)

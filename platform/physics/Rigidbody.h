@@ -4,6 +4,7 @@
 // and its children count as one body for triggers.
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform
@@ -22,12 +23,22 @@ enum class ForceMode
     VelocityChange,
 };
 
-class Rigidbody final : public Component
+struct RigidbodyValues
+{
+    bool m_useGravity{true};
+    bool m_isKinematic{false};
+    float m_mass{1.0f};
+    float m_drag{0.0f};
+
+    friend bool operator==(const RigidbodyValues&, const RigidbodyValues&) = default;
+};
+
+class Rigidbody final : public Component, private RigidbodyValues
 {
 public:
     Rigidbody() = default;
     // Copies the settings; the copy starts at rest.
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other) : Component(other), RigidbodyValues(other) {}
     ~Rigidbody() override;
 
     Vector3 Velocity() const { return m_velocity; }
@@ -53,16 +64,14 @@ private:
     friend class Detail::PhysicsWorld3D;
 
     Vector3 m_velocity{};
-    bool m_useGravity{true};
-    bool m_isKinematic{false};
-    float m_mass{1.0f};
-    float m_drag{0.0f};
     // Accumulated until the next step: a velocity change, and an acceleration.
     Vector3 m_pendingVelocity{};
     Vector3 m_pendingAcceleration{};
     bool m_hasMoveTarget{false};
     Vector3 m_moveTarget{};
     int m_index{-1};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

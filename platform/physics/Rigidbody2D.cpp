@@ -39,15 +39,6 @@ bool Accept(float value, const char* what)
 
 } // namespace
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Component(other), m_type(other.m_type), m_simulated(other.m_simulated),
-      m_useAutoMass(other.m_useAutoMass), m_mass(other.m_mass), m_gravityScale(other.m_gravityScale),
-      m_drag(other.m_drag), m_angularDrag(other.m_angularDrag),
-      m_collisionDetection(other.m_collisionDetection), m_sleepMode(other.m_sleepMode),
-      m_interpolation(other.m_interpolation), m_constraints(other.m_constraints)
-{
-}
-
 Rigidbody2D::~Rigidbody2D()
 {
     if (m_body)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Vector2.h"
 
 namespace Platform
@@ -74,12 +75,29 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag)
            static_cast<std::uint8_t>(flag);
 }
 
-class Rigidbody2D final : public Component
+struct Rigidbody2DValues
+{
+    RigidbodyType2D m_type{RigidbodyType2D::Dynamic};
+    bool m_simulated{true};
+    bool m_useAutoMass{false};
+    float m_mass{1.0f};
+    float m_gravityScale{1.0f};
+    float m_drag{0.0f};
+    float m_angularDrag{0.05f};
+    CollisionDetectionMode2D m_collisionDetection{CollisionDetectionMode2D::Discrete};
+    RigidbodySleepMode2D m_sleepMode{RigidbodySleepMode2D::StartAwake};
+    RigidbodyInterpolation2D m_interpolation{RigidbodyInterpolation2D::None};
+    RigidbodyConstraints2D m_constraints{RigidbodyConstraints2D::None};
+
+    friend bool operator==(const Rigidbody2DValues&, const Rigidbody2DValues&) = default;
+};
+
+class Rigidbody2D final : public Component, private Rigidbody2DValues
 {
 public:
     Rigidbody2D() = default;
     // Copies the settings; the copy starts at rest.
-    Rigidbody2D(const Rigidbody2D& other);
+    Rigidbody2D(const Rigidbody2D& other) : Component(other), Rigidbody2DValues(other) {}
     ~Rigidbody2D() override;
 
     RigidbodyType2D BodyType() const { return m_type; }
@@ -157,21 +175,12 @@ private:
     void ApplyMass();
     void ApplySleepSettings();
 
-    RigidbodyType2D m_type{RigidbodyType2D::Dynamic};
-    bool m_simulated{true};
-    bool m_useAutoMass{false};
-    float m_mass{1.0f};
-    float m_gravityScale{1.0f};
-    float m_drag{0.0f};
-    float m_angularDrag{0.05f};
-    CollisionDetectionMode2D m_collisionDetection{CollisionDetectionMode2D::Discrete};
-    RigidbodySleepMode2D m_sleepMode{RigidbodySleepMode2D::StartAwake};
-    RigidbodyInterpolation2D m_interpolation{RigidbodyInterpolation2D::None};
-    RigidbodyConstraints2D m_constraints{RigidbodyConstraints2D::None};
     // Held here while the body is out of the world.
     Vector2 m_velocity{};
     float m_angularVelocity{0.0f};
     Detail::Body2D* m_body{nullptr};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

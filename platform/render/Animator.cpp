@@ -52,13 +52,6 @@ bool AnimatorStateInfo::IsTag(std::string_view tag) const
 
 Animator::Animator() = default;
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other), m_controller(other.m_controller), m_speed(other.m_speed),
-      m_updateMode(other.m_updateMode)
-{
-    BuildRuntime();
-}
-
 Animator::~Animator() = default;
 
 void Animator::OnCreated()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/render/AnimatorController.h"
 
 namespace Platform
@@ -43,14 +44,23 @@ struct AnimatorStateInfo
     bool IsTag(std::string_view tag) const;
 };
 
-class Animator : public Behaviour
+struct AnimatorValues
+{
+    std::shared_ptr<const AnimatorController> m_controller;
+    float m_speed{1.0f};
+    AnimatorUpdateMode m_updateMode{AnimatorUpdateMode::Normal};
+
+    friend bool operator==(const AnimatorValues&, const AnimatorValues&) = default;
+};
+
+class Animator : public Behaviour, private AnimatorValues
 {
 public:
     using EventHandler = std::function<void(const AnimationEvent&)>;
 
     Animator();
     // A copy takes the controller and settings and starts in the default states.
-    Animator(const Animator& other);
+    Animator(const Animator& other) : Behaviour(other), AnimatorValues(other) { BuildRuntime(); }
     ~Animator() override;
 
     const std::shared_ptr<const AnimatorController>& Controller() const { return m_controller; }
@@ -168,11 +178,10 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     template <class F> void ForBehaviours(int layer, F&& call);
 
-    std::shared_ptr<const AnimatorController> m_controller;
+    friend struct DesignerAccess;
+
     std::shared_ptr<const AnimatorController> m_pendingController;
     bool m_hasPending{false};
-    float m_speed{1.0f};
-    AnimatorUpdateMode m_updateMode{AnimatorUpdateMode::Normal};
     std::vector<LayerRuntime> m_layers;
     std::vector<ParameterValue> m_parameters;
     std::vector<std::pair<std::string, EventHandler>> m_handlers;

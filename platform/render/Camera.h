@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -24,14 +25,37 @@ enum class CameraClearFlags
     Nothing,
 };
 
-class Camera final : public Behaviour
+struct CameraValues
 {
-public:
-    static constexpr std::string_view MAIN_CAMERA_TAG = "MainCamera";
     static constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5.0f;
     static constexpr float DEFAULT_FIELD_OF_VIEW = 60.0f;
     static constexpr float DEFAULT_NEAR = 0.3f;
     static constexpr float DEFAULT_FAR = 1000.0f;
+    bool m_orthographic{false};
+    float m_orthographicSize{DEFAULT_ORTHOGRAPHIC_SIZE};
+    float m_fieldOfView{DEFAULT_FIELD_OF_VIEW};
+    float m_near{DEFAULT_NEAR};
+    float m_far{DEFAULT_FAR};
+    float m_depth{0.0f};
+    CameraClearFlags m_clearFlags{CameraClearFlags::SolidColor};
+    Color m_backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    int m_cullingMask{-1};
+    Rect m_viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    float m_aspect{0.0f};
+
+    friend bool operator==(const CameraValues&, const CameraValues&) = default;
+};
+
+class Camera final : public Behaviour, private CameraValues
+{
+public:
+    using CameraValues::DEFAULT_FAR;
+    using CameraValues::DEFAULT_FIELD_OF_VIEW;
+    using CameraValues::DEFAULT_NEAR;
+    using CameraValues::DEFAULT_ORTHOGRAPHIC_SIZE;
+    Camera() = default;
+    Camera(const Camera& other) : Behaviour(other), CameraValues(other) {}
+    static constexpr std::string_view MAIN_CAMERA_TAG = "MainCamera";
 
     bool Orthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
@@ -98,17 +122,7 @@ private:
     // Camera-space point (x right, y up, z forward) for a viewport point.
     Vector3 ViewportToCameraSpace(Vector3 viewport) const;
 
-    bool m_orthographic{false};
-    float m_orthographicSize{DEFAULT_ORTHOGRAPHIC_SIZE};
-    float m_fieldOfView{DEFAULT_FIELD_OF_VIEW};
-    float m_near{DEFAULT_NEAR};
-    float m_far{DEFAULT_FAR};
-    float m_depth{0.0f};
-    CameraClearFlags m_clearFlags{CameraClearFlags::SolidColor};
-    Color m_backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
-    int m_cullingMask{-1};
-    Rect m_viewport{0.0f, 0.0f, 1.0f, 1.0f};
-    float m_aspect{0.0f};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

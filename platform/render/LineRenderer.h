@@ -5,16 +5,31 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform
 {
 
-class LineRenderer : public Renderer
+struct LineRendererValues
+{
+    std::vector<Vector3> m_positions;
+    float m_startWidth{1.0f};
+    float m_endWidth{1.0f};
+    float m_widthMultiplier{1.0f};
+    Color m_startColor{Color::White()};
+    Color m_endColor{Color::White()};
+    bool m_useWorldSpace{true};
+    bool m_loop{false};
+
+    friend bool operator==(const LineRendererValues&, const LineRendererValues&) = default;
+};
+
+class LineRenderer : public Renderer, private LineRendererValues
 {
 public:
     LineRenderer() = default;
-    LineRenderer(const LineRenderer&) = default;
+    LineRenderer(const LineRenderer& other) : Renderer(other), LineRendererValues(other) {}
 
     int PositionCount() const { return static_cast<int>(m_positions.size()); }
     // New points start at the origin.
@@ -51,14 +66,7 @@ protected:
     bool HasContent() const override { return m_positions.size() >= 2; }
 
 private:
-    std::vector<Vector3> m_positions;
-    float m_startWidth{1.0f};
-    float m_endWidth{1.0f};
-    float m_widthMultiplier{1.0f};
-    Color m_startColor{Color::White()};
-    Color m_endColor{Color::White()};
-    bool m_useWorldSpace{true};
-    bool m_loop{false};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -4,17 +4,25 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Mesh.h"
 
 namespace Platform
 {
 
-class MeshFilter : public Component
+struct MeshFilterValues
+{
+    std::shared_ptr<Mesh> m_mesh;
+
+    friend bool operator==(const MeshFilterValues&, const MeshFilterValues&) = default;
+};
+
+class MeshFilter : public Component, private MeshFilterValues
 {
 public:
     MeshFilter() = default;
     // A copy shares the mesh; it makes its own on its first GetMesh.
-    MeshFilter(const MeshFilter& other) : Component(other), m_mesh(other.m_mesh) {}
+    MeshFilter(const MeshFilter& other) : Component(other), MeshFilterValues(other) {}
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
@@ -24,8 +32,9 @@ public:
     const std::shared_ptr<Mesh>& GetMesh();
 
 private:
-    std::shared_ptr<Mesh> m_mesh;
     bool m_ownsMesh{false};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

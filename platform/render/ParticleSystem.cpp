@@ -28,11 +28,6 @@ template <class F> void VisitTree(const SceneObject& object, F& apply)
 }
 } // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), m_main(other.m_main), m_emission(other.m_emission), m_shape(other.m_shape)
-{
-}
-
 template <class F> void ParticleSystem::ForTree(bool withChildren, F&& apply)
 {
     if (withChildren && Owner())

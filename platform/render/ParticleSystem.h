@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -44,12 +45,16 @@ struct ParticleMainModule
     float simulationSpeed{1.0f};
     ParticleSimulationSpace simulationSpace{ParticleSimulationSpace::Local};
     bool useUnscaledTime{false};
+
+    friend bool operator==(const ParticleMainModule&, const ParticleMainModule&) = default;
 };
 
 struct ParticleBurst
 {
     float time{0.0f};
     int count{1};
+
+    friend bool operator==(const ParticleBurst&, const ParticleBurst&) = default;
 };
 
 struct ParticleEmissionModule
@@ -57,6 +62,8 @@ struct ParticleEmissionModule
     bool enabled{true};
     float rateOverTime{10.0f};
     std::vector<ParticleBurst> bursts;
+
+    friend bool operator==(const ParticleEmissionModule&, const ParticleEmissionModule&) = default;
 };
 
 // Directions are spread inside a cone of this half-angle around the emitter's up axis; 180 emits
@@ -64,6 +71,8 @@ struct ParticleEmissionModule
 struct ParticleShapeModule
 {
     float angle{25.0f};
+
+    friend bool operator==(const ParticleShapeModule&, const ParticleShapeModule&) = default;
 };
 
 struct Particle
@@ -77,14 +86,23 @@ struct Particle
     float startLifetime{0.0f};
 };
 
-class ParticleSystem : public Component
+struct ParticleSystemValues
+{
+    ParticleMainModule m_main;
+    ParticleEmissionModule m_emission;
+    ParticleShapeModule m_shape;
+
+    friend bool operator==(const ParticleSystemValues&, const ParticleSystemValues&) = default;
+};
+
+class ParticleSystem : public Component, private ParticleSystemValues
 {
 public:
     static constexpr float GRAVITY = 9.81f;
 
     ParticleSystem() = default;
     // A copy takes the settings, not the particles or the play state.
-    ParticleSystem(const ParticleSystem& other);
+    ParticleSystem(const ParticleSystem& other) : Component(other), ParticleSystemValues(other) {}
 
     ParticleMainModule& Main() { return m_main; }
     const ParticleMainModule& Main() const { return m_main; }
@@ -130,14 +148,13 @@ private:
     void EmitOne();
     void Emitting(float from, float to);
 
-    ParticleMainModule m_main;
-    ParticleEmissionModule m_emission;
-    ParticleShapeModule m_shape;
     std::vector<Particle> m_particles;
     State m_state{State::Stopped};
     bool m_emitting{false};
     float m_time{0.0f};
     float m_delayLeft{0.0f};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

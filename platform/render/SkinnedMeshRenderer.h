@@ -5,19 +5,30 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform
 {
 
-class SkinnedMeshRenderer : public Renderer
+struct SkinnedMeshRendererValues
+{
+    std::shared_ptr<Mesh> m_mesh;
+    std::vector<float> m_weights;
+
+    friend bool operator==(const SkinnedMeshRendererValues&, const SkinnedMeshRendererValues&) = default;
+};
+
+class SkinnedMeshRenderer : public Renderer, private SkinnedMeshRendererValues
 {
 public:
     static constexpr int MAX_BLEND_SHAPES = 64;
 
     SkinnedMeshRenderer() = default;
-    SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& other) : Renderer(other), SkinnedMeshRendererValues(other)
+    {
+    }
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
@@ -32,8 +43,7 @@ protected:
     bool HasContent() const override { return m_mesh && !m_mesh->Triangles().empty(); }
 
 private:
-    std::shared_ptr<Mesh> m_mesh;
-    std::vector<float> m_weights;
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -6,17 +6,29 @@
 
 #include <memory>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform
 {
 
-class SpriteMask : public Renderer
+struct SpriteMaskValues
+{
+    std::shared_ptr<const Sprite> m_sprite;
+    float m_alphaCutoff{0.2f};
+    bool m_customRange{false};
+    int m_frontOrder{0};
+    int m_backOrder{0};
+
+    friend bool operator==(const SpriteMaskValues&, const SpriteMaskValues&) = default;
+};
+
+class SpriteMask : public Renderer, private SpriteMaskValues
 {
 public:
     SpriteMask() = default;
-    SpriteMask(const SpriteMask&) = default;
+    SpriteMask(const SpriteMask& other) : Renderer(other), SpriteMaskValues(other) {}
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
@@ -37,11 +49,7 @@ protected:
     bool HasContent() const override { return m_sprite != nullptr; }
 
 private:
-    std::shared_ptr<const Sprite> m_sprite;
-    float m_alphaCutoff{0.2f};
-    bool m_customRange{false};
-    int m_frontOrder{0};
-    int m_backOrder{0};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

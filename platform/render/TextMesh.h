@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 
@@ -33,7 +34,23 @@ enum class TextMeshAlignment
     Right,
 };
 
-class TextMesh : public Renderer
+struct TextMeshValues
+{
+    std::string m_text;
+    std::shared_ptr<Font> m_font;
+    FontStyle m_fontStyle{FontStyle::Normal};
+    int m_fontSize{0};
+    float m_characterSize{1.0f};
+    float m_lineSpacing{1.0f};
+    TextMeshAnchor m_anchor{TextMeshAnchor::UpperLeft};
+    TextMeshAlignment m_alignment{TextMeshAlignment::Left};
+    Color m_color{Color::White()};
+    bool m_richText{true};
+
+    friend bool operator==(const TextMeshValues&, const TextMeshValues&) = default;
+};
+
+class TextMesh : public Renderer, private TextMeshValues
 {
 public:
     // World units per point of font size at character size 1.
@@ -42,7 +59,7 @@ public:
     static constexpr float GLYPH_WIDTH_SHARE = 0.55f;
 
     TextMesh() = default;
-    TextMesh(const TextMesh&) = default;
+    TextMesh(const TextMesh& other) : Renderer(other), TextMeshValues(other) {}
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text) { m_text = text; }
@@ -73,16 +90,7 @@ protected:
     bool HasContent() const override { return !m_text.empty(); }
 
 private:
-    std::string m_text;
-    std::shared_ptr<Font> m_font;
-    FontStyle m_fontStyle{FontStyle::Normal};
-    int m_fontSize{0};
-    float m_characterSize{1.0f};
-    float m_lineSpacing{1.0f};
-    TextMeshAnchor m_anchor{TextMeshAnchor::UpperLeft};
-    TextMeshAlignment m_alignment{TextMeshAlignment::Left};
-    Color m_color{Color::White()};
-    bool m_richText{true};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

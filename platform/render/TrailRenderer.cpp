@@ -6,13 +6,6 @@
 namespace Platform
 {
 
-TrailRenderer::TrailRenderer(const TrailRenderer& other)
-    : Renderer(other), m_time(other.m_time), m_startWidth(other.m_startWidth), m_endWidth(other.m_endWidth),
-      m_startColor(other.m_startColor), m_endColor(other.m_endColor),
-      m_minVertexDistance(other.m_minVertexDistance), m_emitting(other.m_emitting)
-{
-}
-
 void TrailRenderer::OnCreated()
 {
     RenderDetail::RenderSystem::Get().Track(*this);

@@ -5,17 +5,31 @@
 
 #include <vector>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform
 {
 
-class TrailRenderer : public Renderer
+struct TrailRendererValues
+{
+    float m_time{5.0f};
+    float m_startWidth{1.0f};
+    float m_endWidth{1.0f};
+    Color m_startColor{Color::White()};
+    Color m_endColor{Color::White()};
+    float m_minVertexDistance{0.1f};
+    bool m_emitting{true};
+
+    friend bool operator==(const TrailRendererValues&, const TrailRendererValues&) = default;
+};
+
+class TrailRenderer : public Renderer, private TrailRendererValues
 {
 public:
     TrailRenderer() = default;
     // A copy starts without points.
-    TrailRenderer(const TrailRenderer& other);
+    TrailRenderer(const TrailRenderer& other) : Renderer(other), TrailRendererValues(other) {}
 
     float Time() const { return m_time; }
     void SetTime(float seconds) { m_time = seconds; }
@@ -54,15 +68,10 @@ private:
         float birth;
     };
 
-    float m_time{5.0f};
-    float m_startWidth{1.0f};
-    float m_endWidth{1.0f};
-    Color m_startColor{Color::White()};
-    Color m_endColor{Color::White()};
-    float m_minVertexDistance{0.1f};
-    bool m_emitting{true};
     std::vector<Point> m_points;
     float m_clock{0.0f};
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform

@@ -7,10 +7,18 @@
 namespace Platform::UI
 {
 
-class Button : public Selectable, public IPointerClickHandler
+struct ButtonValues
+{
+    UIEvent<> onClick;
+
+    friend bool operator==(const ButtonValues&, const ButtonValues&) = default;
+};
+
+class Button : public Selectable, public IPointerClickHandler, public ButtonValues
 {
 public:
-    UIEvent<> onClick;
+    Button() = default;
+    Button(const Button& other) : Selectable(other), ButtonValues(other) {}
 
     // A click from code: raised only while active, enabled and interactable.
     void Press();

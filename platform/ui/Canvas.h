@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
@@ -32,11 +33,28 @@ enum class RenderMode
     WorldSpace,
 };
 
-class Canvas final : public Behaviour
+struct CanvasValues
 {
-public:
     static constexpr float DEFAULT_PLANE_DISTANCE = 100.0f;
     static constexpr float DEFAULT_REFERENCE_PIXELS_PER_UNIT = 100.0f;
+    RenderMode m_renderMode{RenderMode::ScreenSpaceOverlay};
+    int m_sortingOrder{0};
+    Handle<Camera> m_worldCamera;
+    float m_planeDistance{DEFAULT_PLANE_DISTANCE};
+    float m_scaleFactor{1.0f};
+    float m_referencePixelsPerUnit{DEFAULT_REFERENCE_PIXELS_PER_UNIT};
+    int m_enableOrder{0};
+
+    friend bool operator==(const CanvasValues&, const CanvasValues&) = default;
+};
+
+class Canvas final : public Behaviour, private CanvasValues
+{
+public:
+    using CanvasValues::DEFAULT_PLANE_DISTANCE;
+    using CanvasValues::DEFAULT_REFERENCE_PIXELS_PER_UNIT;
+    Canvas() = default;
+    Canvas(const Canvas& other) : Behaviour(other), CanvasValues(other) {}
 
     RenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode);
@@ -76,13 +94,7 @@ public:
     void OnDisabled() override;
 
 private:
-    RenderMode m_renderMode{RenderMode::ScreenSpaceOverlay};
-    int m_sortingOrder{0};
-    Handle<Camera> m_worldCamera;
-    float m_planeDistance{DEFAULT_PLANE_DISTANCE};
-    float m_scaleFactor{1.0f};
-    float m_referencePixelsPerUnit{DEFAULT_REFERENCE_PIXELS_PER_UNIT};
-    int m_enableOrder{0};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

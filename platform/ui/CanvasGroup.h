@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform
 {
@@ -17,9 +18,21 @@ class SceneObject;
 namespace Platform::UI
 {
 
-class CanvasGroup final : public Behaviour
+struct CanvasGroupValues
+{
+    float m_alpha{1.0f};
+    bool m_interactable{true};
+    bool m_blocksRaycasts{true};
+    bool m_ignoreParentGroups{false};
+
+    friend bool operator==(const CanvasGroupValues&, const CanvasGroupValues&) = default;
+};
+
+class CanvasGroup final : public Behaviour, private CanvasGroupValues
 {
 public:
+    CanvasGroup() = default;
+    CanvasGroup(const CanvasGroup& other) : Behaviour(other), CanvasGroupValues(other) {}
     float Alpha() const { return m_alpha; }
     // Kept within 0..1.
     void SetAlpha(float alpha);
@@ -49,10 +62,7 @@ public:
     void OnDisabled() override;
 
 private:
-    float m_alpha{1.0f};
-    bool m_interactable{true};
-    bool m_blocksRaycasts{true};
-    bool m_ignoreParentGroups{false};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

@@ -5,6 +5,7 @@
 //   factor = 2 ^ Lerp(log2(screenW / refW), log2(screenH / refH), match)
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform::UI
@@ -16,9 +17,22 @@ enum class ScaleMode
     ScaleWithScreenSize,
 };
 
-class CanvasScaler final : public Behaviour
+struct CanvasScalerValues
+{
+    ScaleMode m_scaleMode{ScaleMode::ConstantPixelSize};
+    float m_scaleFactor{1.0f};
+    Vector2 m_referenceResolution{800.0f, 600.0f};
+    float m_match{0.0f};
+    float m_referencePixelsPerUnit{100.0f};
+
+    friend bool operator==(const CanvasScalerValues&, const CanvasScalerValues&) = default;
+};
+
+class CanvasScaler final : public Behaviour, private CanvasScalerValues
 {
 public:
+    CanvasScaler() = default;
+    CanvasScaler(const CanvasScaler& other) : Behaviour(other), CanvasScalerValues(other) {}
     ScaleMode UiScaleMode() const { return m_scaleMode; }
     void SetUiScaleMode(ScaleMode mode);
     // ConstantPixelSize: the factor itself.
@@ -42,11 +56,7 @@ public:
 private:
     void Changed();
 
-    ScaleMode m_scaleMode{ScaleMode::ConstantPixelSize};
-    float m_scaleFactor{1.0f};
-    Vector2 m_referenceResolution{800.0f, 600.0f};
-    float m_match{0.0f};
-    float m_referencePixelsPerUnit{100.0f};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

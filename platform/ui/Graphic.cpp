@@ -11,12 +11,6 @@
 namespace Platform::UI
 {
 
-Graphic::Graphic(const Graphic& other)
-    : Behaviour(other), m_color(other.m_color), m_raycastTarget(other.m_raycastTarget),
-      m_tint(other.IsFading() ? other.m_fadeTo : other.m_tint)
-{
-}
-
 void Graphic::SetCanvasTint(Color tint)
 {
     m_tint = tint;

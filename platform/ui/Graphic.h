@@ -4,6 +4,7 @@
 // DrawColor(): the colour times the tint, with the alpha of the canvas groups above applied.
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform::UI
@@ -12,12 +13,23 @@ namespace Platform::UI
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour
+struct GraphicValues
+{
+    Color m_color{Color::White()};
+    bool m_raycastTarget{true};
+
+    friend bool operator==(const GraphicValues&, const GraphicValues&) = default;
+};
+
+class Graphic : public Behaviour, private GraphicValues
 {
 public:
     Graphic() = default;
     // A running cross-fade is not copied: the copy shows where it was heading.
-    Graphic(const Graphic& other);
+    Graphic(const Graphic& other)
+        : Behaviour(other), GraphicValues(other), m_tint(other.IsFading() ? other.m_fadeTo : other.m_tint)
+    {
+    }
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
@@ -45,8 +57,8 @@ public:
     void AdvanceFade(float delta, float unscaledDelta);
 
 private:
-    Color m_color{Color::White()};
-    bool m_raycastTarget{true};
+    friend struct Platform::DesignerAccess;
+
     Color m_tint{Color::White()};
     Color m_fadeFrom{Color::White()};
     Color m_fadeTo{Color::White()};

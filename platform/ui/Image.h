@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -28,9 +29,26 @@ enum class FillMethod
     Radial360,
 };
 
-class Image : public Graphic
+struct ImageValues
+{
+    std::shared_ptr<const Sprite> m_sprite;
+    std::shared_ptr<const Sprite> m_overrideSprite;
+    ImageType m_type{ImageType::Simple};
+    FillMethod m_fillMethod{FillMethod::Radial360};
+    int m_fillOrigin{0};
+    bool m_fillClockwise{true};
+    float m_fillAmount{1.0f};
+    bool m_fillCenter{true};
+    bool m_preserveAspect{false};
+
+    friend bool operator==(const ImageValues&, const ImageValues&) = default;
+};
+
+class Image : public Graphic, private ImageValues
 {
 public:
+    Image() = default;
+    Image(const Image& other) : Graphic(other), ImageValues(other) {}
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
     // Shown instead of the sprite while set (state sprites of a control).
@@ -67,15 +85,7 @@ public:
     void SetNativeSize();
 
 private:
-    std::shared_ptr<const Sprite> m_sprite;
-    std::shared_ptr<const Sprite> m_overrideSprite;
-    ImageType m_type{ImageType::Simple};
-    FillMethod m_fillMethod{FillMethod::Radial360};
-    int m_fillOrigin{0};
-    bool m_fillClockwise{true};
-    float m_fillAmount{1.0f};
-    bool m_fillCenter{true};
-    bool m_preserveAspect{false};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

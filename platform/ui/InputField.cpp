@@ -31,14 +31,6 @@ bool Contains(std::string_view text, char c)
 }
 } // namespace
 
-InputField::InputField(const InputField& other)
-    : Selectable(other), onValueChanged(other.onValueChanged), onEndEdit(other.onEndEdit),
-      m_text(other.m_text), m_characterLimit(other.m_characterLimit), m_contentType(other.m_contentType),
-      m_lineType(other.m_lineType), m_readOnly(other.m_readOnly), m_textComponent(other.m_textComponent),
-      m_placeholder(other.m_placeholder)
-{
-}
-
 bool InputField::Accepts(std::string_view text, char32_t c) const
 {
     if (c < 0x20 || c == 0x7F)

@@ -36,19 +36,31 @@ enum class InputLineType
     MultiLineNewline,
 };
 
-class InputField : public Selectable
+struct InputFieldValues
+{
+    // Raised with the text after each change.
+    UIEvent<const std::string&> onValueChanged;
+    // Raised with the text when an edit ends.
+    UIEvent<const std::string&> onEndEdit;
+    std::string m_text;
+    int m_characterLimit{0};
+    InputContentType m_contentType{InputContentType::Standard};
+    InputLineType m_lineType{InputLineType::SingleLine};
+    bool m_readOnly{false};
+    Handle<Text> m_textComponent;
+    Handle<Graphic> m_placeholder;
+
+    friend bool operator==(const InputFieldValues&, const InputFieldValues&) = default;
+};
+
+class InputField : public Selectable, public InputFieldValues
 {
 public:
     static constexpr char32_t MASK_CHARACTER = '*';
 
     InputField() = default;
     // A copy starts unfocused.
-    InputField(const InputField& other);
-
-    // Raised with the text after each change.
-    UIEvent<const std::string&> onValueChanged;
-    // Raised with the text when an edit ends.
-    UIEvent<const std::string&> onEndEdit;
+    InputField(const InputField& other) : Selectable(other), InputFieldValues(other) {}
 
     const std::string& GetText() const { return m_text; }
     // Cut at the character limit.
@@ -86,13 +98,6 @@ private:
     void Type(std::string_view typed);
     void UpdateLabel();
 
-    std::string m_text;
-    int m_characterLimit{0};
-    InputContentType m_contentType{InputContentType::Standard};
-    InputLineType m_lineType{InputLineType::SingleLine};
-    bool m_readOnly{false};
-    Handle<Text> m_textComponent;
-    Handle<Graphic> m_placeholder;
     bool m_focused{false};
 };
 

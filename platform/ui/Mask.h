@@ -5,18 +5,28 @@
 //  - RectMask2D: clips children to its rect.
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 
 namespace Platform::UI
 {
 
-class Mask final : public Behaviour
+struct MaskValues
+{
+    bool m_showMaskGraphic{true};
+
+    friend bool operator==(const MaskValues&, const MaskValues&) = default;
+};
+
+class Mask final : public Behaviour, private MaskValues
 {
 public:
+    Mask() = default;
+    Mask(const Mask& other) : Behaviour(other), MaskValues(other) {}
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { m_showMaskGraphic = show; }
 
 private:
-    bool m_showMaskGraphic{true};
+    friend struct Platform::DesignerAccess;
 };
 
 class RectMask2D final : public Behaviour

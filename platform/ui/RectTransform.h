@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 
 namespace Platform
@@ -34,9 +35,28 @@ enum class RectAxis
     Vertical,
 };
 
-class RectTransform final : public Component
+struct RectTransformValues
+{
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_sizeDelta{100.0f, 100.0f};
+    mutable Vector2 m_anchoredPosition{};
+    // The local x, y this component last wrote to the Transform.
+    mutable Vector2 m_written{};
+    mutable bool m_initialised{false};
+    bool m_driven{false};
+    Vector3 m_drivePosition{};
+    Quaternion m_driveRotation{Quaternion::Identity()};
+
+    friend bool operator==(const RectTransformValues&, const RectTransformValues&) = default;
+};
+
+class RectTransform final : public Component, private RectTransformValues
 {
 public:
+    RectTransform() = default;
+    RectTransform(const RectTransform& other) : Component(other), RectTransformValues(other) {}
     Vector2 AnchorMin() const { return m_anchorMin; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const { return m_anchorMax; }
@@ -98,17 +118,7 @@ private:
     void LayOutChildren();
     void Initialise() const;
 
-    Vector2 m_anchorMin{0.5f, 0.5f};
-    Vector2 m_anchorMax{0.5f, 0.5f};
-    Vector2 m_pivot{0.5f, 0.5f};
-    Vector2 m_sizeDelta{100.0f, 100.0f};
-    mutable Vector2 m_anchoredPosition{};
-    // The local x, y this component last wrote to the Transform.
-    mutable Vector2 m_written{};
-    mutable bool m_initialised{false};
-    bool m_driven{false};
-    Vector3 m_drivePosition{};
-    Quaternion m_driveRotation{Quaternion::Identity()};
+    friend struct Platform::DesignerAccess;
 };
 
 // A new object with a RectTransform, under parent when given.

@@ -28,16 +28,6 @@ float RubberDelta(float overStretching, float viewSize)
 constexpr float REST_SPEED = 1.0f;
 } // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : Behaviour(other), m_content(other.m_content), m_viewport(other.m_viewport),
-      m_horizontal(other.m_horizontal), m_vertical(other.m_vertical), m_movementType(other.m_movementType),
-      m_elasticity(other.m_elasticity), m_inertia(other.m_inertia),
-      m_decelerationRate(other.m_decelerationRate), m_scrollSensitivity(other.m_scrollSensitivity),
-      m_horizontalScrollbar(other.m_horizontalScrollbar), m_verticalScrollbar(other.m_verticalScrollbar)
-{
-    onValueChanged = other.onValueChanged;
-}
-
 RectTransform* ScrollRect::Viewport() const
 {
     if (RectTransform* v = m_viewport.Get())

@@ -22,20 +22,37 @@ enum class ScrollMovementType
     Clamped,
 };
 
+struct ScrollRectValues
+{
+    Handle<RectTransform> m_content;
+    Handle<RectTransform> m_viewport;
+    bool m_horizontal{true};
+    bool m_vertical{true};
+    ScrollMovementType m_movementType{ScrollMovementType::Elastic};
+    float m_elasticity{0.1f};
+    bool m_inertia{true};
+    float m_decelerationRate{0.135f};
+    float m_scrollSensitivity{1.0f};
+    Handle<Scrollbar> m_horizontalScrollbar;
+    Handle<Scrollbar> m_verticalScrollbar;
+    // Raised with the normalised position when it changes.
+    UIEvent<Vector2> onValueChanged;
+
+    friend bool operator==(const ScrollRectValues&, const ScrollRectValues&) = default;
+};
+
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler
+                   public IScrollHandler,
+                   public ScrollRectValues
 {
 public:
     ScrollRect() = default;
     // Settings only: a copy is at rest.
-    ScrollRect(const ScrollRect& other);
-
-    // Raised with the normalised position when it changes.
-    UIEvent<Vector2> onValueChanged;
+    ScrollRect(const ScrollRect& other) : Behaviour(other), ScrollRectValues(other) {}
 
     RectTransform* Content() const { return m_content.Get(); }
     void SetContent(RectTransform* content) { m_content = content; }
@@ -101,17 +118,6 @@ private:
     void UpdateScrollbars();
     void LinkScrollbar(Scrollbar* bar, int axis);
 
-    Handle<RectTransform> m_content;
-    Handle<RectTransform> m_viewport;
-    bool m_horizontal{true};
-    bool m_vertical{true};
-    ScrollMovementType m_movementType{ScrollMovementType::Elastic};
-    float m_elasticity{0.1f};
-    bool m_inertia{true};
-    float m_decelerationRate{0.135f};
-    float m_scrollSensitivity{1.0f};
-    Handle<Scrollbar> m_horizontalScrollbar;
-    Handle<Scrollbar> m_verticalScrollbar;
     // Run state.
     Vector2 m_velocity{};
     bool m_dragging{false};

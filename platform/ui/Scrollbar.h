@@ -11,14 +11,30 @@
 namespace Platform::UI
 {
 
+struct ScrollbarValues
+{
+    // Raised with the new value when it changes.
+    UIEvent<float> onValueChanged;
+    float m_value{0.0f};
+    float m_size{0.2f};
+    int m_numberOfSteps{0};
+    Handle<RectTransform> m_handleRect;
+    SliderDirection m_direction{SliderDirection::LeftToRight};
+    // Where on the handle the drag took hold, in track space.
+    Vector2 m_grabOffset{};
+
+    friend bool operator==(const ScrollbarValues&, const ScrollbarValues&) = default;
+};
+
 class Scrollbar : public Selectable,
                   public IBeginDragHandler,
                   public IDragHandler,
-                  public IInitializePotentialDragHandler
+                  public IInitializePotentialDragHandler,
+                  public ScrollbarValues
 {
 public:
-    // Raised with the new value when it changes.
-    UIEvent<float> onValueChanged;
+    Scrollbar() = default;
+    Scrollbar(const Scrollbar& other) : Selectable(other), ScrollbarValues(other) {}
 
     // Stepped when steps are set.
     float Value() const;
@@ -47,14 +63,6 @@ private:
     void UpdateVisuals();
     const RectTransform* Track() const;
     bool MayDrag(const PointerEventData& data) const;
-
-    float m_value{0.0f};
-    float m_size{0.2f};
-    int m_numberOfSteps{0};
-    Handle<RectTransform> m_handleRect;
-    SliderDirection m_direction{SliderDirection::LeftToRight};
-    // Where on the handle the drag took hold, in track space.
-    Vector2 m_grabOffset{};
 };
 
 } // namespace Platform::UI

@@ -34,13 +34,6 @@ const T& PerState(SelectionState state, const T& normal, const T& highlighted, c
 } // namespace
 
 // Settings only: a copy starts with no pointer over it.
-Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), m_interactable(other.m_interactable), m_transition(other.m_transition),
-      m_colors(other.m_colors), m_spriteState(other.m_spriteState),
-      m_animationTriggers(other.m_animationTriggers), m_targetGraphic(other.m_targetGraphic)
-{
-}
-
 void Selectable::SetInteractable(bool interactable)
 {
     if (m_interactable == interactable)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/math/Math.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -50,6 +51,8 @@ struct ColorBlock
     float colorMultiplier{1.0f};
     // Seconds, real time.
     float fadeDuration{0.1f};
+
+    friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
 };
 
 // Sprites shown on the target image per state (none: the image's own sprite).
@@ -59,6 +62,8 @@ struct SpriteState
     std::shared_ptr<const Sprite> pressedSprite;
     std::shared_ptr<const Sprite> selectedSprite;
     std::shared_ptr<const Sprite> disabledSprite;
+
+    friend bool operator==(const SpriteState&, const SpriteState&) = default;
 };
 
 // Animator trigger names per state: the Animation transition sets the current state's trigger on
@@ -70,6 +75,20 @@ struct AnimationTriggers
     std::string pressedTrigger{"Pressed"};
     std::string selectedTrigger{"Selected"};
     std::string disabledTrigger{"Disabled"};
+
+    friend bool operator==(const AnimationTriggers&, const AnimationTriggers&) = default;
+};
+
+struct SelectableValues
+{
+    bool m_interactable{true};
+    SelectableTransition m_transition{SelectableTransition::ColorTint};
+    ColorBlock m_colors;
+    SpriteState m_spriteState;
+    AnimationTriggers m_animationTriggers;
+    Handle<Graphic> m_targetGraphic;
+
+    friend bool operator==(const SelectableValues&, const SelectableValues&) = default;
 };
 
 class Selectable : public Behaviour,
@@ -78,7 +97,8 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler
+                   public IDeselectHandler,
+                   private SelectableValues
 {
 public:
     bool Interactable() const { return m_interactable; }
@@ -118,7 +138,7 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other);
+    Selectable(const Selectable& other) : Behaviour(other), SelectableValues(other) {}
     // Shows the state; instant skips the fade.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant);
@@ -128,12 +148,6 @@ private:
     bool GroupsAllowInteraction() const;
     void SetAnimatorTrigger() const;
 
-    bool m_interactable{true};
-    SelectableTransition m_transition{SelectableTransition::ColorTint};
-    ColorBlock m_colors;
-    SpriteState m_spriteState;
-    AnimationTriggers m_animationTriggers;
-    Handle<Graphic> m_targetGraphic;
     // Run state.
     SelectionState m_state{SelectionState::Normal};
     bool m_pointerInside{false};
@@ -144,6 +158,8 @@ private:
     mutable bool m_groupsAllow{true};
     mutable bool m_groupsKnown{false};
     mutable CanvasGroup::Version m_groupsVersion;
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

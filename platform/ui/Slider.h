@@ -11,11 +11,29 @@
 namespace Platform::UI
 {
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler
+struct SliderValues
 {
-public:
     // Raised with the new value when it changes.
     UIEvent<float> onValueChanged;
+    float m_minValue{0.0f};
+    float m_maxValue{1.0f};
+    bool m_wholeNumbers{false};
+    float m_value{0.0f};
+    Handle<RectTransform> m_fillRect;
+    Handle<RectTransform> m_handleRect;
+    SliderDirection m_direction{SliderDirection::LeftToRight};
+
+    friend bool operator==(const SliderValues&, const SliderValues&) = default;
+};
+
+class Slider : public Selectable,
+               public IDragHandler,
+               public IInitializePotentialDragHandler,
+               public SliderValues
+{
+public:
+    Slider() = default;
+    Slider(const Slider& other) : Selectable(other), SliderValues(other) {}
 
     float MinValue() const { return m_minValue; }
     void SetMinValue(float value);
@@ -47,14 +65,6 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void MoveToPointer(const PointerEventData& data);
-
-    float m_minValue{0.0f};
-    float m_maxValue{1.0f};
-    bool m_wholeNumbers{false};
-    float m_value{0.0f};
-    Handle<RectTransform> m_fillRect;
-    Handle<RectTransform> m_handleRect;
-    SliderDirection m_direction{SliderDirection::LeftToRight};
 };
 
 } // namespace Platform::UI

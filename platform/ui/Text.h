@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/DesignerValues.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Graphic.h"
@@ -33,10 +34,31 @@ enum class VerticalWrapMode
     Overflow,
 };
 
-class Text : public Graphic
+struct TextValues
+{
+    static constexpr int DEFAULT_FONT_SIZE = 14;
+    std::string m_text;
+    std::shared_ptr<Font> m_font;
+    int m_fontSize{DEFAULT_FONT_SIZE};
+    FontStyle m_fontStyle{FontStyle::Normal};
+    TextAnchor m_alignment{TextAnchor::UpperLeft};
+    float m_lineSpacing{1.0f};
+    bool m_richText{true};
+    HorizontalWrapMode m_horizontalOverflow{HorizontalWrapMode::Wrap};
+    VerticalWrapMode m_verticalOverflow{VerticalWrapMode::Truncate};
+    bool m_bestFit{false};
+    int m_minSize{10};
+    int m_maxSize{40};
+
+    friend bool operator==(const TextValues&, const TextValues&) = default;
+};
+
+class Text : public Graphic, private TextValues
 {
 public:
-    static constexpr int DEFAULT_FONT_SIZE = 14;
+    using TextValues::DEFAULT_FONT_SIZE;
+    Text() = default;
+    Text(const Text& other) : Graphic(other), TextValues(other) {}
     static constexpr float LINE_HEIGHT = 1.15f;
 
     const std::string& GetText() const { return m_text; }
@@ -79,18 +101,7 @@ public:
     static std::string StripRichText(std::string_view text);
 
 private:
-    std::string m_text;
-    std::shared_ptr<Font> m_font;
-    int m_fontSize{DEFAULT_FONT_SIZE};
-    FontStyle m_fontStyle{FontStyle::Normal};
-    TextAnchor m_alignment{TextAnchor::UpperLeft};
-    float m_lineSpacing{1.0f};
-    bool m_richText{true};
-    HorizontalWrapMode m_horizontalOverflow{HorizontalWrapMode::Wrap};
-    VerticalWrapMode m_verticalOverflow{VerticalWrapMode::Truncate};
-    bool m_bestFit{false};
-    int m_minSize{10};
-    int m_maxSize{40};
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

@@ -18,13 +18,24 @@ enum class ToggleTransition
     Fade,
 };
 
-class Toggle : public Selectable, public IPointerClickHandler
+struct ToggleValues
 {
-public:
-    static constexpr float FADE_SECONDS = 0.1f;
-
     // Raised with the new state when it changes (not for a change the group refused).
     UIEvent<bool> onValueChanged;
+    bool m_isOn{true};
+    Handle<ToggleGroup> m_group;
+    Handle<Graphic> m_graphic;
+    ToggleTransition m_toggleTransition{ToggleTransition::Fade};
+
+    friend bool operator==(const ToggleValues&, const ToggleValues&) = default;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler, public ToggleValues
+{
+public:
+    Toggle() = default;
+    Toggle(const Toggle& other) : Selectable(other), ToggleValues(other) {}
+    static constexpr float FADE_SECONDS = 0.1f;
 
     bool IsOn() const { return m_isOn; }
     void SetIsOn(bool on) { Set(on, true); }
@@ -44,11 +55,6 @@ public:
 private:
     void Set(bool on, bool notify);
     void PlayEffect(bool instant);
-
-    bool m_isOn{true};
-    Handle<ToggleGroup> m_group;
-    Handle<Graphic> m_graphic;
-    ToggleTransition m_toggleTransition{ToggleTransition::Fade};
 };
 
 } // namespace Platform::UI

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DesignerValues.h"
 #include "platform/core/Object.h"
 
 namespace Platform::UI
@@ -11,12 +12,19 @@ namespace Platform::UI
 
 class Toggle;
 
-class ToggleGroup final : public Behaviour
+struct ToggleGroupValues
+{
+    bool m_allowSwitchOff{false};
+
+    friend bool operator==(const ToggleGroupValues&, const ToggleGroupValues&) = default;
+};
+
+class ToggleGroup final : public Behaviour, private ToggleGroupValues
 {
 public:
     ToggleGroup() = default;
     // Settings only: the copy's toggles register themselves.
-    ToggleGroup(const ToggleGroup& other) : Behaviour(other), m_allowSwitchOff(other.m_allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& other) : Behaviour(other), ToggleGroupValues(other) {}
 
     bool AllowSwitchOff() const { return m_allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { m_allowSwitchOff = allow; }
@@ -40,8 +48,9 @@ public:
 private:
     void Prune();
 
-    bool m_allowSwitchOff{false};
     std::vector<Handle<Toggle>> m_toggles;
+
+    friend struct Platform::DesignerAccess;
 };
 
 } // namespace Platform::UI

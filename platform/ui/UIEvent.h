@@ -55,6 +55,22 @@ public:
             {Handle<Object>(target), [method](Object& o, Args...) { (static_cast<T&>(o).*method)(); }});
     }
     int PersistentCount() const { return static_cast<int>(m_persistent.size()); }
+    // The same persistent targets in the same order (what each calls cannot be compared).
+    friend bool operator==(const UIEvent& a, const UIEvent& b)
+    {
+        if (a.m_persistent.size() != b.m_persistent.size())
+        {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.m_persistent.size(); ++i)
+        {
+            if (!(a.m_persistent[i].target == b.m_persistent[i].target))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
     void ClearPersistent() { m_persistent.clear(); }
 
     void Invoke(Args... args)

@@ -3,13 +3,20 @@
 
 #include "platform/core/Component.h"
 
-class Logo : public Platform::Behaviour
+struct LogoValues
+{
+    float _time{0.0f};
+
+    friend bool operator==(const LogoValues&, const LogoValues&) = default;
+};
+
+class Logo : public Platform::Behaviour, public LogoValues
 {
 public:
+    Logo() = default;
+    Logo(const Logo& other) : Platform::Behaviour(other), LogoValues(other) {}
     static constexpr float SPLASH_SECONDS = 4.0f;
     static constexpr int NEXT_BUILD_INDEX = 1;
-
-    float _time{0.0f};
 
     void OnFrame() override;
 };

@@ -11,18 +11,27 @@ namespace Platform::UI
 class Scrollbar;
 }
 
-class Looogo : public Platform::Behaviour
+struct LooogoValues
 {
-public:
     float _maxTimeLoading{5.0f};
     float _currentLoading{0.0f};
     // The bar: its handle size shows the progress.
     Platform::Handle<Platform::UI::Scrollbar> _scroll;
+
+    friend bool operator==(const LooogoValues&, const LooogoValues&) = default;
+};
+
+class Looogo : public Platform::Behaviour, public LooogoValues
+{
+public:
+    Looogo() = default;
+    Looogo(const Looogo& other) : Platform::Behaviour(other), LooogoValues(other) {}
 
     void OnStarted() override;
     void OnFrame() override;
 
 private:
     void FinishLoading();
+
     bool m_finished{false};
 };

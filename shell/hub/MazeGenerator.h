@@ -15,9 +15,23 @@ namespace Platform
 class Material;
 }
 
-class MazeGenerator : public Platform::Behaviour
+struct MazeGeneratorValues
+{
+    int width{0};
+    int height{0};
+    // Template name of the material for wall cubes (empty: none).
+    std::string brick;
+
+    friend bool operator==(const MazeGeneratorValues&, const MazeGeneratorValues&) = default;
+};
+
+class MazeGenerator : public Platform::Behaviour, public MazeGeneratorValues
 {
 public:
+    MazeGenerator() = default;
+    // A copy takes the size and material; it carves a maze of its own.
+    MazeGenerator(const MazeGenerator& other) : Behaviour(other), MazeGeneratorValues(other) {}
+
     static constexpr const char* SIZE_ERROR = "Width and Height must be greater than 2 to make a maze";
     static constexpr const char* GENERATED_MESSAGE = "Maze Generated ...";
 
@@ -42,11 +56,6 @@ public:
     };
 
     static MazeGenerator* Instance();
-
-    int width{0};
-    int height{0};
-    // Template name of the material for wall cubes (empty: none).
-    std::string brick;
 
     Grid Maze;
     std::vector<Platform::Vector3> pathMazes;

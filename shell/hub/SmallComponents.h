@@ -14,11 +14,19 @@ public:
     void OnFrame() override;
 };
 
+struct RayRotationValues
+{
+    float _speed{1.0f};
+
+    friend bool operator==(const RayRotationValues&, const RayRotationValues&) = default;
+};
+
 // Turns its object about its own forward axis by `_speed` degrees every frame (a rate per frame).
-class RayRotation : public Platform::Behaviour
+class RayRotation : public Platform::Behaviour, public RayRotationValues
 {
 public:
-    float _speed{1.0f};
+    RayRotation() = default;
+    RayRotation(const RayRotation& other) : Platform::Behaviour(other), RayRotationValues(other) {}
     void OnFrame() override;
 };
 
@@ -45,10 +53,11 @@ public:
     // A copy of `model` in `toReplace`'s place (name, active state, parent, sibling index, local
     // position and rotation; the model's local scale when `scaleOverride`); `toReplace` is
     // destroyed at once. Nothing when either is missing.
-    static Platform::SceneObject* ReplaceBy(Platform::SceneObject* toReplace, const Platform::SceneObject* model,
-                                            bool scaleOverride);
+    static Platform::SceneObject* ReplaceBy(Platform::SceneObject* toReplace,
+                                            const Platform::SceneObject* model, bool scaleOverride);
     // Each object of the list in turn; the copies are appended to `created` when given.
-    static void ReplaceBy(const std::vector<Platform::SceneObject*>* toReplace, const Platform::SceneObject* model,
-                          std::vector<Platform::SceneObject*>* created, bool scaleOverride);
+    static void ReplaceBy(const std::vector<Platform::SceneObject*>* toReplace,
+                          const Platform::SceneObject* model, std::vector<Platform::SceneObject*>* created,
+                          bool scaleOverride);
 };
 } // namespace ReplaceBy

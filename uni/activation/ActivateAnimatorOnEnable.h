@@ -9,10 +9,22 @@
 namespace UniActivation
 {
 
-class ActivateAnimatorOnEnable : public Platform::Behaviour
+struct ActivateAnimatorOnEnableValues
+{
+    Platform::Handle<Platform::Animator> animator;
+
+    friend bool operator==(const ActivateAnimatorOnEnableValues&,
+                           const ActivateAnimatorOnEnableValues&) = default;
+};
+
+class ActivateAnimatorOnEnable : public Platform::Behaviour, public ActivateAnimatorOnEnableValues
 {
 public:
-    Platform::Handle<Platform::Animator> animator;
+    ActivateAnimatorOnEnable() = default;
+    ActivateAnimatorOnEnable(const ActivateAnimatorOnEnable& other)
+        : Platform::Behaviour(other), ActivateAnimatorOnEnableValues(other)
+    {
+    }
 
     void OnEnabled() override;
 };

@@ -13,12 +13,6 @@ namespace
 constexpr std::string_view DELAYED_CHANGE = "ActivationControllerBase.DelayedChange";
 } // namespace
 
-ActivationControllerBase::ActivationControllerBase(const ActivationControllerBase& other)
-    : Behaviour(other), active(other.active), activeDelay(other.activeDelay),
-      deactiveDelay(other.deactiveDelay)
-{
-}
-
 ActivationControllerHub* ActivationControllerBase::GetActivationControllerHub() const
 {
     return activationControllerHub.Get();

@@ -14,22 +14,31 @@ namespace UniActivation
 
 class ActivationControllerHub;
 
-class ActivationControllerBase : public Platform::Behaviour
+struct ActivationControllerBaseValues
 {
-public:
-    Platform::Event<ActivationControllerBase&> onActiveChange;
-    Platform::Event<ActivationControllerBase&> onDeactivationEnd;
-    Platform::Event<ActivationControllerBase&> onActivationEnd;
-
     // Designer values: the initial state, and the seconds before an activation or deactivation
     // takes effect (at most 0: at once).
     bool active{false};
     float activeDelay{0.0f};
     float deactiveDelay{0.0f};
 
+    friend bool operator==(const ActivationControllerBaseValues&,
+                           const ActivationControllerBaseValues&) = default;
+};
+
+class ActivationControllerBase : public Platform::Behaviour, public ActivationControllerBaseValues
+{
+public:
+    Platform::Event<ActivationControllerBase&> onActiveChange;
+    Platform::Event<ActivationControllerBase&> onDeactivationEnd;
+    Platform::Event<ActivationControllerBase&> onActivationEnd;
+
     ActivationControllerBase() = default;
     // A copy keeps the settings; it starts over (first request always runs, no hub, no listeners).
-    ActivationControllerBase(const ActivationControllerBase& other);
+    ActivationControllerBase(const ActivationControllerBase& other)
+        : Platform::Behaviour(other), ActivationControllerBaseValues(other)
+    {
+    }
 
     bool Active() const { return active; }
     // Starts an activation or deactivation. The same state again is ignored (except the very first

@@ -7,12 +7,6 @@
 namespace UniActivation
 {
 
-ActivationControllerHub::ActivationControllerHub(const ActivationControllerHub& other)
-    : ActivationControllerBase(other), controlSceneObjectActivation(other.controlSceneObjectActivation),
-      controllers(other.controllers)
-{
-}
-
 void ActivationControllerHub::OnAwake()
 {
     for (const auto& child : controllers)

@@ -9,18 +9,27 @@
 namespace UniActivation
 {
 
-class ActivationControllerHub : public ActivationControllerBase
+struct ActivationControllerHubValues
 {
-public:
     // Designer values.
     bool controlSceneObjectActivation{true};
     std::vector<Platform::Handle<ActivationControllerBase>> controllers;
 
+    friend bool operator==(const ActivationControllerHubValues&,
+                           const ActivationControllerHubValues&) = default;
+};
+
+class ActivationControllerHub : public ActivationControllerBase, public ActivationControllerHubValues
+{
+public:
     // Children switched by the last change; while going off, those whose end has not come yet.
     int activatedChildrenCount{0};
 
     ActivationControllerHub() = default;
-    ActivationControllerHub(const ActivationControllerHub& other);
+    ActivationControllerHub(const ActivationControllerHub& other)
+        : ActivationControllerBase(other), ActivationControllerHubValues(other)
+    {
+    }
 
     // A child's deactivation end. Only the first end of each child switched off by this hub's
     // current deactivation counts; the hub completes once, when the last of them has come.

@@ -11,9 +11,8 @@
 namespace UniActivation
 {
 
-class ActivationController_Animator : public ActivationControllerBase
+struct ActivationController_AnimatorValues
 {
-public:
     static constexpr const char* DEFAULT_DEACTIVE_TRIGGER = "deactive";
 
     // Designer values.
@@ -21,6 +20,20 @@ public:
     bool controlSceneObjectActivation{true};
     std::string deactiveTriggerName{DEFAULT_DEACTIVE_TRIGGER};
     Platform::Handle<Platform::Animator> animator;
+
+    friend bool operator==(const ActivationController_AnimatorValues&,
+                           const ActivationController_AnimatorValues&) = default;
+};
+
+class ActivationController_Animator : public ActivationControllerBase,
+                                      public ActivationController_AnimatorValues
+{
+public:
+    ActivationController_Animator() = default;
+    ActivationController_Animator(const ActivationController_Animator& other)
+        : ActivationControllerBase(other), ActivationController_AnimatorValues(other)
+    {
+    }
 
     // For animation events: the closing animation is over.
     void DeactivateAnimationEnd() { NotifyRuntimeDeactivationEnd(); }

@@ -11,9 +11,8 @@
 namespace UniActivation
 {
 
-class ActivationController_Animator_PlayAndReverse : public ActivationControllerBase
+struct ActivationController_Animator_PlayAndReverseValues
 {
-public:
     static constexpr const char* DEFAULT_SPEED_PARAMETER = "speed";
 
     // Designer values.
@@ -28,6 +27,20 @@ public:
     // Normalised time the state shows when the component is enabled.
     float enableTime{0.0f};
     bool firstPlay{true};
+
+    friend bool operator==(const ActivationController_Animator_PlayAndReverseValues&,
+                           const ActivationController_Animator_PlayAndReverseValues&) = default;
+};
+
+class ActivationController_Animator_PlayAndReverse : public ActivationControllerBase,
+                                                     public ActivationController_Animator_PlayAndReverseValues
+{
+public:
+    ActivationController_Animator_PlayAndReverse() = default;
+    ActivationController_Animator_PlayAndReverse(const ActivationController_Animator_PlayAndReverse& other)
+        : ActivationControllerBase(other), ActivationController_Animator_PlayAndReverseValues(other)
+    {
+    }
 
     // Both do nothing while the animator is not initialised.
     void Play() { PlayDirection(1.0f); }

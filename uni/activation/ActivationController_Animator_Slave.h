@@ -8,14 +8,21 @@
 namespace UniActivation
 {
 
-class ActivationController_Animator_Slave : public ActivationControllerBase
+struct ActivationController_Animator_SlaveValues
 {
-public:
     Platform::Handle<ActivationControllerBase> master;
 
+    friend bool operator==(const ActivationController_Animator_SlaveValues&,
+                           const ActivationController_Animator_SlaveValues&) = default;
+};
+
+class ActivationController_Animator_Slave : public ActivationControllerBase,
+                                            public ActivationController_Animator_SlaveValues
+{
+public:
     ActivationController_Animator_Slave() = default;
     ActivationController_Animator_Slave(const ActivationController_Animator_Slave& other)
-        : ActivationControllerBase(other), master(other.master)
+        : ActivationControllerBase(other), ActivationController_Animator_SlaveValues(other)
     {
     }
 

@@ -29,6 +29,8 @@ struct ActivationGroup
     bool Contains(const ActivationControllerBase* controller) const;
     bool Contains(const Platform::Component* component) const;
     bool Contains(const Platform::SceneObject* object) const;
+
+    friend bool operator==(const ActivationGroup&, const ActivationGroup&) = default;
 };
 
 } // namespace UniActivation

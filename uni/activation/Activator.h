@@ -11,15 +11,23 @@
 namespace UniActivation
 {
 
-class Activator : public Platform::Behaviour
+struct ActivatorValues
 {
-public:
     // Designer values. While animateIndex is set, the selection follows the floor of animatedIndex
     // (which an animation drives).
     int selectedIndex{0};
     bool animateIndex{false};
     float animatedIndex{0.0f};
     std::vector<ActivationGroup> activationGroups;
+
+    friend bool operator==(const ActivatorValues&, const ActivatorValues&) = default;
+};
+
+class Activator : public Platform::Behaviour, public ActivatorValues
+{
+public:
+    Activator() = default;
+    Activator(const Activator& other) : Platform::Behaviour(other), ActivatorValues(other) {}
 
     int SelectedIndex() const { return selectedIndex; }
     // Clamped to the group list; applied only when it differs from the stored index.

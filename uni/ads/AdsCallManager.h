@@ -12,12 +12,20 @@
 namespace UniAds
 {
 
-class AdsCallManager : public Platform::Behaviour
+struct AdsCallManagerValues
 {
-public:
     // Editor-time switches; nothing reads them at run time.
     bool editor_rewardedAdAvailable{true};
     bool editor_interstitialAvailable{true};
+
+    friend bool operator==(const AdsCallManagerValues&, const AdsCallManagerValues&) = default;
+};
+
+class AdsCallManager : public Platform::Behaviour, public AdsCallManagerValues
+{
+public:
+    AdsCallManager() = default;
+    AdsCallManager(const AdsCallManager& other) : Platform::Behaviour(other), AdsCallManagerValues(other) {}
 
     static inline Platform::Handle<AdsCallManager> instance;
 

@@ -7,11 +7,22 @@
 namespace UniAds
 {
 
-class AdsCallerSelector : public Platform::Behaviour
+struct AdsCallerSelectorValues
 {
-public:
     // Editor-time switch; nothing reads it at run time.
     bool editor_forceSelect{false};
+
+    friend bool operator==(const AdsCallerSelectorValues&, const AdsCallerSelectorValues&) = default;
+};
+
+class AdsCallerSelector : public Platform::Behaviour, public AdsCallerSelectorValues
+{
+public:
+    AdsCallerSelector() = default;
+    AdsCallerSelector(const AdsCallerSelector& other)
+        : Platform::Behaviour(other), AdsCallerSelectorValues(other)
+    {
+    }
 
     virtual bool ShouldSelect() const { return false; }
 

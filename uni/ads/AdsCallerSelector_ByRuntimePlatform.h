@@ -9,11 +9,24 @@
 namespace UniAds
 {
 
-class AdsCallerSelector_ByRuntimePlatform : public AdsCallerSelector
+struct AdsCallerSelector_ByRuntimePlatformValues
 {
-public:
     bool invert{false};
     std::vector<Platform::RuntimePlatform> runtimePlatforms;
+
+    friend bool operator==(const AdsCallerSelector_ByRuntimePlatformValues&,
+                           const AdsCallerSelector_ByRuntimePlatformValues&) = default;
+};
+
+class AdsCallerSelector_ByRuntimePlatform : public AdsCallerSelector,
+                                            public AdsCallerSelector_ByRuntimePlatformValues
+{
+public:
+    AdsCallerSelector_ByRuntimePlatform() = default;
+    AdsCallerSelector_ByRuntimePlatform(const AdsCallerSelector_ByRuntimePlatform& other)
+        : AdsCallerSelector(other), AdsCallerSelector_ByRuntimePlatformValues(other)
+    {
+    }
 
     bool ShouldSelect() const override;
 };

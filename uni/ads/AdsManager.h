@@ -15,25 +15,32 @@
 namespace UniAds
 {
 
-class AdsManager : public Platform::Behaviour
+struct AdsManagerValues
 {
-public:
-    // Absent means 1: no interstitial has ever passed on this installation.
-    static constexpr std::string_view firstInterstitial_keySave = "AdsManager_FirstInterstitial";
-
     // Designer values. With debug_testInterstitial every opportunity passes.
     bool debug_testInterstitial{false};
     int interstitialFrequency{1};
     float firstDelayBetweenInterstitial{60.0f};
     float delayBetweenInterstitial{30.0f};
-
     int interstitialOpportunityCount{0};
     bool rewardedVideoInProgress{false};
     // Real time since start-up (seconds) of the last passed opportunity, or of the creation.
     double lastInterstitialTime{0.0};
-    std::function<void(bool)> _onRewardedAdEnd;
     // Every opportunity ever reported; nothing reads it.
     int temp{0};
+
+    friend bool operator==(const AdsManagerValues&, const AdsManagerValues&) = default;
+};
+
+class AdsManager : public Platform::Behaviour, public AdsManagerValues
+{
+public:
+    AdsManager() = default;
+    AdsManager(const AdsManager& other) : Platform::Behaviour(other), AdsManagerValues(other) {}
+    // Absent means 1: no interstitial has ever passed on this installation.
+    static constexpr std::string_view firstInterstitial_keySave = "AdsManager_FirstInterstitial";
+
+    std::function<void(bool)> _onRewardedAdEnd;
 
     static inline Platform::Handle<AdsManager> instance;
     // A rewarded video ended (true: watched to its end).

@@ -13,13 +13,25 @@
 namespace UniAnimator
 {
 
-class EnhancedAnimatorController : public Platform::Behaviour
+struct EnhancedAnimatorControllerValues
 {
-public:
     // Designer value.
     Platform::Handle<Platform::Animator> animator;
     // Triggers to reset after this frame.
     std::vector<std::string> triggerToResetNames;
+
+    friend bool operator==(const EnhancedAnimatorControllerValues&,
+                           const EnhancedAnimatorControllerValues&) = default;
+};
+
+class EnhancedAnimatorController : public Platform::Behaviour, public EnhancedAnimatorControllerValues
+{
+public:
+    EnhancedAnimatorController() = default;
+    EnhancedAnimatorController(const EnhancedAnimatorController& other)
+        : Platform::Behaviour(other), EnhancedAnimatorControllerValues(other)
+    {
+    }
 
     // Each does nothing without an animator.
     void SetTrigger(std::string_view name, bool resetOnNextFrame);

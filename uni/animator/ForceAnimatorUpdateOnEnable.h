@@ -9,11 +9,23 @@
 namespace UniAnimator
 {
 
-class ForceAnimatorUpdateOnEnable : public Platform::Behaviour
+struct ForceAnimatorUpdateOnEnableValues
 {
-public:
     // Taken from its own object when created.
     Platform::Handle<Platform::Animator> animator;
+
+    friend bool operator==(const ForceAnimatorUpdateOnEnableValues&,
+                           const ForceAnimatorUpdateOnEnableValues&) = default;
+};
+
+class ForceAnimatorUpdateOnEnable : public Platform::Behaviour, public ForceAnimatorUpdateOnEnableValues
+{
+public:
+    ForceAnimatorUpdateOnEnable() = default;
+    ForceAnimatorUpdateOnEnable(const ForceAnimatorUpdateOnEnable& other)
+        : Platform::Behaviour(other), ForceAnimatorUpdateOnEnableValues(other)
+    {
+    }
 
     void OnCreated() override;
     void OnEnabled() override;

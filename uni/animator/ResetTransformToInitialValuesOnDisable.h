@@ -9,13 +9,26 @@
 namespace UniAnimator
 {
 
-class ResetTransformToInitialValuesOnDisable : public Platform::Behaviour
+struct ResetTransformToInitialValuesOnDisableValues
 {
-public:
     // Recorded when created.
     Platform::Vector3 localPosition{};
     Platform::Quaternion localRotation{Platform::Quaternion::Identity()};
     Platform::Vector3 localScale{Platform::Vector3::One()};
+
+    friend bool operator==(const ResetTransformToInitialValuesOnDisableValues&,
+                           const ResetTransformToInitialValuesOnDisableValues&) = default;
+};
+
+class ResetTransformToInitialValuesOnDisable : public Platform::Behaviour,
+                                               public ResetTransformToInitialValuesOnDisableValues
+{
+public:
+    ResetTransformToInitialValuesOnDisable() = default;
+    ResetTransformToInitialValuesOnDisable(const ResetTransformToInitialValuesOnDisable& other)
+        : Platform::Behaviour(other), ResetTransformToInitialValuesOnDisableValues(other)
+    {
+    }
 
     void OnCreated() override;
     void OnDisabled() override;

@@ -7,12 +7,23 @@
 namespace UniApplication
 {
 
-class RenderQueueOverride : public Platform::Behaviour
+struct RenderQueueOverrideValues
 {
-public:
     // Designer values.
     int renderQueue{3000};
     bool useSharedMaterial{true};
+
+    friend bool operator==(const RenderQueueOverrideValues&, const RenderQueueOverrideValues&) = default;
+};
+
+class RenderQueueOverride : public Platform::Behaviour, public RenderQueueOverrideValues
+{
+public:
+    RenderQueueOverride() = default;
+    RenderQueueOverride(const RenderQueueOverride& other)
+        : Platform::Behaviour(other), RenderQueueOverrideValues(other)
+    {
+    }
 
     // Nothing without a renderer on its object, or a shared material without one set.
     void OnFrame() override;

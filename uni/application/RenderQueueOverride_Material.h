@@ -9,12 +9,24 @@
 namespace UniApplication
 {
 
-class RenderQueueOverride_Material : public Platform::Behaviour
+struct RenderQueueOverride_MaterialValues
 {
-public:
     // Designer values.
     int renderQueue{3000};
     std::shared_ptr<Platform::Material> material;
+
+    friend bool operator==(const RenderQueueOverride_MaterialValues&,
+                           const RenderQueueOverride_MaterialValues&) = default;
+};
+
+class RenderQueueOverride_Material : public Platform::Behaviour, public RenderQueueOverride_MaterialValues
+{
+public:
+    RenderQueueOverride_Material() = default;
+    RenderQueueOverride_Material(const RenderQueueOverride_Material& other)
+        : Platform::Behaviour(other), RenderQueueOverride_MaterialValues(other)
+    {
+    }
 
     void OnFrame() override;
 };

@@ -6,12 +6,24 @@
 namespace UniApplication
 {
 
-class SetApplicationTargetFramerate : public Platform::Behaviour
+struct SetApplicationTargetFramerateValues
 {
-public:
     // Designer values, frames per second.
     int highEndTargetFramerate{60};
     int lowEndTargetFramerate{60};
+
+    friend bool operator==(const SetApplicationTargetFramerateValues&,
+                           const SetApplicationTargetFramerateValues&) = default;
+};
+
+class SetApplicationTargetFramerate : public Platform::Behaviour, public SetApplicationTargetFramerateValues
+{
+public:
+    SetApplicationTargetFramerate() = default;
+    SetApplicationTargetFramerate(const SetApplicationTargetFramerate& other)
+        : Platform::Behaviour(other), SetApplicationTargetFramerateValues(other)
+    {
+    }
 
     void OnCreated() override;
 };

@@ -8,14 +8,19 @@
 namespace UniApplication
 {
 
-class SetScreenResolution : public Platform::Behaviour
+struct SetScreenResolutionValues
 {
-public:
     // Designer values: the share of the screen's width and height rendered; the television share
     // is kept for scenes but never read on these platforms.
     float percent{0.75f};
     float appleTvPercent{1.0f};
 
+    friend bool operator==(const SetScreenResolutionValues&, const SetScreenResolutionValues&) = default;
+};
+
+class SetScreenResolution : public Platform::Behaviour, public SetScreenResolutionValues
+{
+public:
     // Screen height before the change, and whether the change was made.
     float oldScreenHeight{0.0f};
     bool screenResolutionChanged{false};
@@ -25,7 +30,7 @@ public:
     SetScreenResolution() = default;
     // A copy keeps the shares; it has changed nothing yet.
     SetScreenResolution(const SetScreenResolution& other)
-        : Behaviour(other), percent(other.percent), appleTvPercent(other.appleTvPercent)
+        : Platform::Behaviour(other), SetScreenResolutionValues(other)
     {
     }
 

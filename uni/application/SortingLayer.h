@@ -9,12 +9,20 @@
 namespace UniApplication
 {
 
-class SortingLayer : public Platform::Behaviour
+struct SortingLayerValues
 {
-public:
     // Designer values.
     std::string sortingLayerName{"Default"};
     int orderInLayer{0};
+
+    friend bool operator==(const SortingLayerValues&, const SortingLayerValues&) = default;
+};
+
+class SortingLayer : public Platform::Behaviour, public SortingLayerValues
+{
+public:
+    SortingLayer() = default;
+    SortingLayer(const SortingLayer& other) : Platform::Behaviour(other), SortingLayerValues(other) {}
 
     // Applies the values now; nothing without a renderer.
     void UpdateSortingLayer();

@@ -10,16 +10,28 @@
 namespace UniApplication
 {
 
-class SpriteDepthSorting : public Platform::Behaviour
-{
-public:
-    static constexpr float DEPTH_PRECISION = 100.0f;
+class SpriteDepthSorting;
 
+struct SpriteDepthSortingValues
+{
     // Designer values.
     int sortingDepthOffset{0};
     bool useLocalZPosition{true};
     // The nearest depth-sorted object above it, found when created.
     Platform::Handle<SpriteDepthSorting> spriteDepthSortingParent;
+
+    friend bool operator==(const SpriteDepthSortingValues&, const SpriteDepthSortingValues&) = default;
+};
+
+class SpriteDepthSorting : public Platform::Behaviour, public SpriteDepthSortingValues
+{
+public:
+    SpriteDepthSorting() = default;
+    SpriteDepthSorting(const SpriteDepthSorting& other)
+        : Platform::Behaviour(other), SpriteDepthSortingValues(other)
+    {
+    }
+    static constexpr float DEPTH_PRECISION = 100.0f;
 
     // Without a parent: -(world z) x 100, rounded; with one: the parent's depth, plus -(local z)
     // x 100 rounded when `useLocalZPosition`. Plus the offset either way.

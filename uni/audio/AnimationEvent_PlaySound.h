@@ -19,16 +19,14 @@ namespace UniAudio
 
 class AudioManager;
 
-class AnimationEvent_PlaySound : public Platform::Behaviour, public Platform::AnimationEventReceiver
+struct AnimationEvent_PlaySoundValues
 {
-public:
     enum class EPlayFilter
     {
         None = 0,
         DontPlayInReverse = 1,
         PlayOnlyInReverse = 2,
     };
-
     // Raised by animations.
     bool playSound{false};
     SoundProperty sound;
@@ -37,8 +35,20 @@ public:
     Platform::Handle<Platform::Animator> animator;
     bool soundPlayed{false};
 
+    friend bool operator==(const AnimationEvent_PlaySoundValues&,
+                           const AnimationEvent_PlaySoundValues&) = default;
+};
+
+class AnimationEvent_PlaySound : public Platform::Behaviour,
+                                 public Platform::AnimationEventReceiver,
+                                 public AnimationEvent_PlaySoundValues
+{
+public:
     AnimationEvent_PlaySound() = default;
-    AnimationEvent_PlaySound(const AnimationEvent_PlaySound& other) = default;
+    AnimationEvent_PlaySound(const AnimationEvent_PlaySound& other)
+        : Platform::Behaviour(other), AnimationEvent_PlaySoundValues(other)
+    {
+    }
 
     bool CanPlay() const;
     void PlaySound();

@@ -22,24 +22,28 @@
 namespace UniAudio
 {
 
-class AudioManager : public Platform::Behaviour
+struct AudioManagerValues
+{
+    // Designer values: candidates for the main source, in order; sounds playable by their names.
+    std::vector<Platform::Handle<AudioSourceController>> defaultSoundAudioSources;
+    std::vector<std::shared_ptr<SoundAsset>> soundAssetsCallableByName;
+    // The callable sounds, by asset name.
+    std::map<std::string, std::shared_ptr<SoundAsset>, std::less<>> soundByName;
+    std::map<std::string, Platform::Handle<AudioSourceController>, std::less<>> audioSourceByNames;
+    bool mute{false};
+
+    friend bool operator==(const AudioManagerValues&, const AudioManagerValues&) = default;
+};
+
+class AudioManager : public Platform::Behaviour, public AudioManagerValues
 {
 public:
     using Clip = std::shared_ptr<const Platform::AudioClip>;
 
     static constexpr std::string_view lastLaunchMuteSaveKey = "Mute";
 
-    // Designer values: candidates for the main source, in order; sounds playable by their names.
-    std::vector<Platform::Handle<AudioSourceController>> defaultSoundAudioSources;
-    std::vector<std::shared_ptr<SoundAsset>> soundAssetsCallableByName;
-
-    // The callable sounds, by asset name.
-    std::map<std::string, std::shared_ptr<SoundAsset>, std::less<>> soundByName;
-    std::map<std::string, Platform::Handle<AudioSourceController>, std::less<>> audioSourceByNames;
-    bool mute{false};
-
     AudioManager() = default;
-    AudioManager(const AudioManager& other) = default;
+    AudioManager(const AudioManager& other) : Platform::Behaviour(other), AudioManagerValues(other) {}
 
     static AudioManager* Instance() { return instance.Get(); }
     // The instance, or nullptr with a warning naming the caller that then plays nothing.

@@ -11,16 +11,16 @@
 namespace UniAudio
 {
 
-class AudioSourceController : public Platform::Behaviour
+struct AudioSourceControllerValues
 {
-public:
     // Scene values, not animated.
     struct NotAnimatable
     {
         float baseVolume{1.0f};
         float basePitch{1.0f};
-    };
 
+        friend bool operator==(const NotAnimatable&, const NotAnimatable&) = default;
+    };
     NotAnimatable notAnimatable;
     // Driven by animations.
     float animatedVolumePercent{1.0f};
@@ -28,11 +28,19 @@ public:
     // Set by the last set-and-play.
     float volumeScale{1.0f};
     float pitchScale{1.0f};
-
     Platform::Handle<Platform::AudioSource> audioSource;
 
+    friend bool operator==(const AudioSourceControllerValues&, const AudioSourceControllerValues&) = default;
+};
+
+class AudioSourceController : public Platform::Behaviour, public AudioSourceControllerValues
+{
+public:
     AudioSourceController() = default;
-    AudioSourceController(const AudioSourceController& other) = default;
+    AudioSourceController(const AudioSourceController& other)
+        : Platform::Behaviour(other), AudioSourceControllerValues(other)
+    {
+    }
 
     Platform::AudioSource* GetAudioSource() const { return audioSource.Get(); }
     float VolumeScale() const { return volumeScale; }

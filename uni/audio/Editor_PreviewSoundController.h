@@ -9,10 +9,22 @@
 namespace UniAudio
 {
 
-class Editor_PreviewSoundController : public Platform::Behaviour
+struct Editor_PreviewSoundControllerValues
+{
+    Platform::Handle<Platform::AudioSource> watchedAudioSource;
+
+    friend bool operator==(const Editor_PreviewSoundControllerValues&,
+                           const Editor_PreviewSoundControllerValues&) = default;
+};
+
+class Editor_PreviewSoundController : public Platform::Behaviour, public Editor_PreviewSoundControllerValues
 {
 public:
-    Platform::Handle<Platform::AudioSource> watchedAudioSource;
+    Editor_PreviewSoundController() = default;
+    Editor_PreviewSoundController(const Editor_PreviewSoundController& other)
+        : Platform::Behaviour(other), Editor_PreviewSoundControllerValues(other)
+    {
+    }
 
     // Adds the controller to the source's object, watching that source.
     static Editor_PreviewSoundController* Create(Platform::AudioSource& watchedAudioSource);

@@ -12,16 +12,25 @@
 namespace UniAudio
 {
 
-class PlaySoundOnClick : public Platform::Behaviour
+struct PlaySoundOnClickValues
+{
+    SoundProperty sound;
+
+    friend bool operator==(const PlaySoundOnClickValues&, const PlaySoundOnClickValues&) = default;
+};
+
+class PlaySoundOnClick : public Platform::Behaviour, public PlaySoundOnClickValues
 {
 public:
-    SoundProperty sound;
     // Taken from its own object when created.
     Platform::Handle<Platform::UI::Button> button;
     Platform::Handle<UniButton::Button> uniButton;
 
     PlaySoundOnClick() = default;
-    PlaySoundOnClick(const PlaySoundOnClick& other) : Behaviour(other), sound(other.sound) {}
+    PlaySoundOnClick(const PlaySoundOnClick& other)
+        : Platform::Behaviour(other), PlaySoundOnClickValues(other)
+    {
+    }
 
     // Plays `sound` at volume 1; an invalid sound, or no audio manager, is a warning.
     void OnClick();

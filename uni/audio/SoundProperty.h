@@ -24,6 +24,8 @@ struct SoundProperty
     // By name always; an asset reference when it has an asset.
     bool Valid() const { return type == EPropertyType::ByName || soundAsset != nullptr; }
     std::string ToString() const;
+
+    friend bool operator==(const SoundProperty&, const SoundProperty&) = default;
 };
 
 } // namespace UniAudio

@@ -12,6 +12,8 @@ struct BezierControlPoint
     Platform::Vector3 position{};
     Platform::Vector3 leftTangent{};
     Platform::Vector3 rightTangent{};
+
+    friend bool operator==(const BezierControlPoint&, const BezierControlPoint&) = default;
 };
 
 } // namespace UniUtilities

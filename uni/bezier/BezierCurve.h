@@ -17,20 +17,17 @@
 namespace UniUtilities
 {
 
-class BezierCurve : public Platform::Component
+struct BezierCurveValues
 {
-public:
     struct GizmoParameters
     {
         bool displayTangents{false};
         float tangentScale{1.0f};
         Platform::Color curveColor{Platform::Color::White()};
         Platform::Color tangentColor{Platform::Color::Cyan()};
+
+        friend bool operator==(const GizmoParameters&, const GizmoParameters&) = default;
     };
-
-    // The most samples one walk along the curve takes before it gives up (logged).
-    static constexpr int MAX_WALK_SAMPLES = 100000;
-
     // The points in curve order.
     std::vector<Platform::Handle<BezierPoint>> points;
     // Authoring: refill points from the hierarchy (RefillPointsFromHierarchy), naming them.
@@ -38,6 +35,18 @@ public:
     bool autoName{false};
     int verticesBySegment{10};
     GizmoParameters gizmo;
+
+    friend bool operator==(const BezierCurveValues&, const BezierCurveValues&) = default;
+};
+
+class BezierCurve : public Platform::Component, public BezierCurveValues
+{
+public:
+    BezierCurve() = default;
+    BezierCurve(const BezierCurve& other) : Platform::Component(other), BezierCurveValues(other) {}
+
+    // The most samples one walk along the curve takes before it gives up (logged).
+    static constexpr int MAX_WALK_SAMPLES = 100000;
 
     // Fills points with the active BezierPoint components of this object and its descendants, in
     // hierarchy order; with autoName their objects are named "1", "2", ...

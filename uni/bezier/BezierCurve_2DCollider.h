@@ -10,11 +10,23 @@
 namespace UniUtilities
 {
 
-class BezierCurve_2DCollider : public Platform::Component
+struct BezierCurve_2DColliderValues
 {
-public:
     Platform::Handle<BezierCurve> bezierCurve;
     Platform::Handle<Platform::EdgeCollider2D> edgeCollider;
+
+    friend bool operator==(const BezierCurve_2DColliderValues&,
+                           const BezierCurve_2DColliderValues&) = default;
+};
+
+class BezierCurve_2DCollider : public Platform::Component, public BezierCurve_2DColliderValues
+{
+public:
+    BezierCurve_2DCollider() = default;
+    BezierCurve_2DCollider(const BezierCurve_2DCollider& other)
+        : Platform::Component(other), BezierCurve_2DColliderValues(other)
+    {
+    }
 
     // Looks both components up on this object; false (logged) when one is missing.
     bool FindComponents();

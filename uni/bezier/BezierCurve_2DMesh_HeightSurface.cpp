@@ -29,15 +29,6 @@ bool IsMeshName(const std::string& name, const std::string& objectName)
 }
 } // namespace
 
-BezierCurve_2DMesh_HeightSurface::BezierCurve_2DMesh_HeightSurface(
-    const BezierCurve_2DMesh_HeightSurface& other)
-    : Behaviour(other), bezierCurve(other.bezierCurve), bottomHeight(other.bottomHeight), flip(other.flip),
-      skinThickness(other.skinThickness), vertexColorMode(other.vertexColorMode),
-      uniformColor(other.uniformColor), skinColor(other.skinColor), topColor(other.topColor),
-      bottomColor(other.bottomColor)
-{
-}
-
 void BezierCurve_2DMesh_HeightSurface::OnCreated()
 {
     meshFilter = GetComponent<Platform::MeshFilter>();

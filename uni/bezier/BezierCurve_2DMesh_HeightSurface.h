@@ -17,22 +17,14 @@
 namespace UniUtilities
 {
 
-class BezierCurve_2DMesh_HeightSurface : public Platform::Behaviour
+struct BezierCurve_2DMesh_HeightSurfaceValues
 {
-public:
     enum class EVertexColorMode
     {
         None = 0,
         Uniform = 1,
         Gradient = 2,
     };
-
-    static constexpr std::string_view MESH_NAME_SUFFIX = "_HeightSurface";
-
-    BezierCurve_2DMesh_HeightSurface() = default;
-    // A copy builds a mesh of its own.
-    BezierCurve_2DMesh_HeightSurface(const BezierCurve_2DMesh_HeightSurface& other);
-
     Platform::Handle<BezierCurve> bezierCurve;
     float bottomHeight{0.0f};
     // Reverses the winding of every quad.
@@ -44,6 +36,24 @@ public:
     Platform::Color skinColor{Platform::Color::White()};
     Platform::Color topColor{Platform::Color::White()};
     Platform::Color bottomColor{Platform::Color::Black()};
+
+    friend bool operator==(const BezierCurve_2DMesh_HeightSurfaceValues&,
+                           const BezierCurve_2DMesh_HeightSurfaceValues&) = default;
+};
+
+class BezierCurve_2DMesh_HeightSurface : public Platform::Behaviour,
+                                         public BezierCurve_2DMesh_HeightSurfaceValues
+{
+public:
+    static constexpr std::string_view MESH_NAME_SUFFIX = "_HeightSurface";
+
+    BezierCurve_2DMesh_HeightSurface() = default;
+    // A copy builds a mesh of its own.
+    BezierCurve_2DMesh_HeightSurface(const BezierCurve_2DMesh_HeightSurface& other)
+        : Platform::Behaviour(other), BezierCurve_2DMesh_HeightSurfaceValues(other)
+    {
+    }
+
     // Looked up on this object when created and every frame.
     Platform::Handle<Platform::MeshFilter> meshFilter;
     // Created on the first build, then cleared and refilled.

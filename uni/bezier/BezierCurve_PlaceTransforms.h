@@ -11,23 +11,22 @@
 namespace UniUtilities
 {
 
-class BezierCurve_PlaceTransforms : public Platform::Component
+struct BezierCurve_PlaceTransformsValues
 {
-public:
     enum class EPlacementMode
     {
         Percent = 0,
         Spacing = 1,
     };
-
     struct SpacingInfos
     {
         // Arc length between neighbours.
         float spacing{1.0f};
         // Percent step of the walk that measures it.
         float step{0.01f};
-    };
 
+        friend bool operator==(const SpacingInfos&, const SpacingInfos&) = default;
+    };
     // Refill transforms from this object's direct children, in sibling order.
     bool autoFill{true};
     Platform::Handle<BezierCurve> bezierCurve;
@@ -36,6 +35,19 @@ public:
     std::vector<Platform::Handle<Platform::Transform>> transforms;
     // The percent at which each transform was placed, in the same order.
     std::vector<float> percents;
+
+    friend bool operator==(const BezierCurve_PlaceTransformsValues&,
+                           const BezierCurve_PlaceTransformsValues&) = default;
+};
+
+class BezierCurve_PlaceTransforms : public Platform::Component, public BezierCurve_PlaceTransformsValues
+{
+public:
+    BezierCurve_PlaceTransforms() = default;
+    BezierCurve_PlaceTransforms(const BezierCurve_PlaceTransforms& other)
+        : Platform::Component(other), BezierCurve_PlaceTransformsValues(other)
+    {
+    }
 
     // Nothing without a curve. Percent: the first on the first point, the last on the last, the
     // others at equal percent steps (a single one on the first point). Spacing: each the spacing

@@ -9,17 +9,26 @@
 namespace UniUtilities
 {
 
-class BezierPoint : public Platform::Component
+struct BezierPointValues
 {
-public:
     struct GizmoParameters
     {
         Platform::Color pointColor{Platform::Color::Cyan()};
-    };
 
+        friend bool operator==(const GizmoParameters&, const GizmoParameters&) = default;
+    };
     Platform::Handle<BezierTangentPoint> leftTangent;
     Platform::Handle<BezierTangentPoint> rightTangent;
     GizmoParameters gizmo;
+
+    friend bool operator==(const BezierPointValues&, const BezierPointValues&) = default;
+};
+
+class BezierPoint : public Platform::Component, public BezierPointValues
+{
+public:
+    BezierPoint() = default;
+    BezierPoint(const BezierPoint& other) : Platform::Component(other), BezierPointValues(other) {}
 };
 
 } // namespace UniUtilities

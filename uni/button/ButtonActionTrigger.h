@@ -11,17 +11,21 @@
 namespace UniButton
 {
 
-template <Platform::Event<> Button::*WhichEvent> class ButtonActionTrigger : public Platform::Component
+struct ButtonActionTriggerValues
 {
-public:
-    // Designer values.
     Platform::Handle<Button> button;
     Platform::UI::UIEvent<> onEvent;
 
+    friend bool operator==(const ButtonActionTriggerValues&, const ButtonActionTriggerValues&) = default;
+};
+
+template <Platform::Event<> Button::*WhichEvent>
+class ButtonActionTrigger : public Platform::Component, public ButtonActionTriggerValues
+{
+public:
     ButtonActionTrigger() = default;
     // A copy keeps the button and the scene-set calls; it subscribes when created.
-    ButtonActionTrigger(const ButtonActionTrigger& other)
-        : Component(other), button(other.button), onEvent(other.onEvent)
+    ButtonActionTrigger(const ButtonActionTrigger& other) : Component(other), ButtonActionTriggerValues(other)
     {
     }
 

@@ -14,17 +14,22 @@ namespace UniButton
 
 class Button;
 
-class ButtonHubController : public Platform::Behaviour
+struct ButtonHubControllerValues
 {
-public:
     // Designer values; unset inputs are skipped.
     Platform::Handle<Button> controlledButton;
     std::vector<Platform::Handle<Button>> inputButtons;
 
+    friend bool operator==(const ButtonHubControllerValues&, const ButtonHubControllerValues&) = default;
+};
+
+class ButtonHubController : public Platform::Behaviour, public ButtonHubControllerValues
+{
+public:
     ButtonHubController() = default;
     // A copy keeps the buttons; it subscribes when created.
     ButtonHubController(const ButtonHubController& other)
-        : Behaviour(other), controlledButton(other.controlledButton), inputButtons(other.inputButtons)
+        : Platform::Behaviour(other), ButtonHubControllerValues(other)
     {
     }
 

@@ -19,17 +19,23 @@ namespace UniButton
 
 class Button;
 
-class ControlUIButtonWithUniButton : public Platform::Component
+struct ControlUIButtonWithUniButtonValues
 {
-public:
     // Designer values.
     Platform::Handle<Button> button;
     Platform::Handle<Platform::UI::Button> uiButton;
 
+    friend bool operator==(const ControlUIButtonWithUniButtonValues&,
+                           const ControlUIButtonWithUniButtonValues&) = default;
+};
+
+class ControlUIButtonWithUniButton : public Platform::Component, public ControlUIButtonWithUniButtonValues
+{
+public:
     ControlUIButtonWithUniButton() = default;
     // A copy keeps the two buttons; it subscribes when created.
     ControlUIButtonWithUniButton(const ControlUIButtonWithUniButton& other)
-        : Component(other), button(other.button), uiButton(other.uiButton)
+        : Platform::Component(other), ControlUIButtonWithUniButtonValues(other)
     {
     }
 

@@ -13,11 +13,26 @@ class Button;
 namespace UniButton
 {
 
-class EnforceDeactivateStateWhenButtonNotInteractable : public Platform::Behaviour
+struct EnforceDeactivateStateWhenButtonNotInteractableValues
 {
-public:
     // Designer value. Without it, or without an animator on its object, nothing is done.
     Platform::Handle<Platform::UI::Button> uiButton;
+
+    friend bool operator==(const EnforceDeactivateStateWhenButtonNotInteractableValues&,
+                           const EnforceDeactivateStateWhenButtonNotInteractableValues&) = default;
+};
+
+class EnforceDeactivateStateWhenButtonNotInteractable
+    : public Platform::Behaviour,
+      public EnforceDeactivateStateWhenButtonNotInteractableValues
+{
+public:
+    EnforceDeactivateStateWhenButtonNotInteractable() = default;
+    EnforceDeactivateStateWhenButtonNotInteractable(
+        const EnforceDeactivateStateWhenButtonNotInteractable& other)
+        : Platform::Behaviour(other), EnforceDeactivateStateWhenButtonNotInteractableValues(other)
+    {
+    }
 
     void OnLateFrame() override;
 };

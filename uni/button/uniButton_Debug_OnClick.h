@@ -12,13 +12,24 @@ namespace UniButton
 
 class Button;
 
-class uniButton_Debug_OnClick : public Platform::Component
+struct uniButton_Debug_OnClickValues
+{
+    Platform::Handle<Button> button;
+
+    friend bool operator==(const uniButton_Debug_OnClickValues&,
+                           const uniButton_Debug_OnClickValues&) = default;
+};
+
+class uniButton_Debug_OnClick : public Platform::Component, public uniButton_Debug_OnClickValues
 {
 public:
+    uniButton_Debug_OnClick() = default;
+    uniButton_Debug_OnClick(const uniButton_Debug_OnClick& other)
+        : Platform::Component(other), uniButton_Debug_OnClickValues(other)
+    {
+    }
     // Followed by the component's name.
     static constexpr std::string_view CLICK_LINE = "On Click : ";
-
-    Platform::Handle<Button> button;
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -14,22 +14,24 @@
 namespace UniButton
 {
 
-class DraggingHandle : public Platform::Behaviour
+struct DraggingHandleValues
+{
+    // Designer values.
+    Platform::Handle<Button> button;
+    Platform::Handle<TouchButtonController> touchButtonController;
+
+    friend bool operator==(const DraggingHandleValues&, const DraggingHandleValues&) = default;
+};
+
+class DraggingHandle : public Platform::Behaviour, public DraggingHandleValues
 {
 public:
     Platform::Event<DraggingHandle&> onStartDragging;
     Platform::Event<DraggingHandle&> onStopDragging;
 
-    // Designer values.
-    Platform::Handle<Button> button;
-    Platform::Handle<TouchButtonController> touchButtonController;
-
     DraggingHandle() = default;
     // A copy keeps the settings; it starts idle, with no listeners.
-    DraggingHandle(const DraggingHandle& other)
-        : Behaviour(other), button(other.button), touchButtonController(other.touchButtonController)
-    {
-    }
+    DraggingHandle(const DraggingHandle& other) : Platform::Behaviour(other), DraggingHandleValues(other) {}
 
     bool IsDragging() const { return dragging; }
     // Read from the controller; zero without one.

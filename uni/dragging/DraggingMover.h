@@ -13,24 +13,25 @@
 namespace UniButton
 {
 
-class DraggingMover : public Platform::Behaviour
+struct DraggingMoverValues
 {
-public:
     // Designer values; the main camera when none is set.
     Platform::Handle<DraggingHandle> draggingHandle;
     Platform::Handle<Platform::Transform> transformToDrag;
     Platform::Handle<Platform::Camera> draggingMovementCamera;
 
+    friend bool operator==(const DraggingMoverValues&, const DraggingMoverValues&) = default;
+};
+
+class DraggingMover : public Platform::Behaviour, public DraggingMoverValues
+{
+public:
     // Pixels: touch start minus the object's screen position when the drag started.
     Platform::Vector2 dragOffset{};
 
     DraggingMover() = default;
     // A copy keeps the settings; it follows nothing until started.
-    DraggingMover(const DraggingMover& other)
-        : Behaviour(other), draggingHandle(other.draggingHandle), transformToDrag(other.transformToDrag),
-          draggingMovementCamera(other.draggingMovementCamera)
-    {
-    }
+    DraggingMover(const DraggingMover& other) : Platform::Behaviour(other), DraggingMoverValues(other) {}
 
     Platform::Camera* DraggingMovementCamera() const { return draggingMovementCamera.Get(); }
     bool IsDragging() const { return draggingHandle && draggingHandle->IsDragging(); }

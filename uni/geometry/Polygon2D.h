@@ -148,6 +148,8 @@ private:
     // The edge walk both casts share; crossings counts every hit, whatever its distance.
     bool CastEdges(const Platform::Ray& ray, float& t, Platform::Vector2& pt, Platform::Vector2& normal,
                    float tmax, bool perimeter, int& crossings) const;
+
+    friend bool operator==(const Polygon2D&, const Polygon2D&) = default;
 };
 
 } // namespace UniUtilities

@@ -121,6 +121,8 @@ private:
     template <class Push>
     Platform::Vector3 PushForProjected(const Polygon2DWithTransform& otherPolygon,
                                        const Platform::Camera* projectionCamera, Push push) const;
+
+    friend bool operator==(const Polygon2DWithTransform&, const Polygon2DWithTransform&) = default;
 };
 
 } // namespace UniUtilities

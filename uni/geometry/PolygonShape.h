@@ -9,11 +9,19 @@
 namespace UniUtilities
 {
 
-class PolygonShape : public Platform::Component
+struct PolygonShapeValues
 {
-public:
     Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
     Platform::Color gizmoColor{Platform::Color::Red()};
+
+    friend bool operator==(const PolygonShapeValues&, const PolygonShapeValues&) = default;
+};
+
+class PolygonShape : public Platform::Component, public PolygonShapeValues
+{
+public:
+    PolygonShape() = default;
+    PolygonShape(const PolygonShape& other) : Platform::Component(other), PolygonShapeValues(other) {}
 };
 
 } // namespace UniUtilities

@@ -117,6 +117,8 @@ private:
                                       Platform::Vector3& center, Platform::Vector2& scale, bool viewport);
     // The local rect scaled and centred on a screen or viewport position.
     Platform::Rect AlignedRect(Platform::Vector2 scale, float centerX, float centerY) const;
+
+    friend bool operator==(const Rectangle&, const Rectangle&) = default;
 };
 
 } // namespace UniUtilities

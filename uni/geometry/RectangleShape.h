@@ -11,11 +11,19 @@
 namespace UniUtilities
 {
 
-class RectangleShape : public Platform::Component
+struct RectangleShapeValues
 {
-public:
     Rectangle rectangle;
     Platform::Color gizmoColor{Platform::Color::Red()};
+
+    friend bool operator==(const RectangleShapeValues&, const RectangleShapeValues&) = default;
+};
+
+class RectangleShape : public Platform::Component, public RectangleShapeValues
+{
+public:
+    RectangleShape() = default;
+    RectangleShape(const RectangleShape& other) : Platform::Component(other), RectangleShapeValues(other) {}
 
     Platform::Vector2 LocalSize() const { return rectangle.Size(); }
     void SetLocalSize(Platform::Vector2 size) { rectangle.SetSize(size); }

@@ -17,6 +17,8 @@ struct ScreenRectangle
     Platform::Rect GetLocalScreenRectangleInPixel(const Platform::Rect& viewport) const;
     Platform::Rect GetScreenRectangleInPixel(const Platform::Camera& camera) const;
     Platform::Rect GetScreenRectangleInPixel(const Platform::Rect& viewport) const;
+
+    friend bool operator==(const ScreenRectangle&, const ScreenRectangle&) = default;
 };
 
 } // namespace UniUtilities

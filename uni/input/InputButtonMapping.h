@@ -8,16 +8,26 @@
 namespace UniButton
 {
 
-class InputButtonMapping : public Platform::Behaviour
+struct InputButtonMappingValues
 {
-public:
     // Designer values.
     bool repeat{false};
     float repeatDelay{0.01f};
-
     // Seconds before the next repeat, and whether one fired this frame.
     float repeatRemainingTime{0.0f};
     bool triggerRepeat{false};
+
+    friend bool operator==(const InputButtonMappingValues&, const InputButtonMappingValues&) = default;
+};
+
+class InputButtonMapping : public Platform::Behaviour, public InputButtonMappingValues
+{
+public:
+    InputButtonMapping() = default;
+    InputButtonMapping(const InputButtonMapping& other)
+        : Platform::Behaviour(other), InputButtonMappingValues(other)
+    {
+    }
 
     // Went down this frame, or repeated.
     virtual bool GetButtonDown() const { return _GetButtonDown() || triggerRepeat; }

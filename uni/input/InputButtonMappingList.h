@@ -19,11 +19,23 @@ inline float StrongerAxisValue(float kept, float value)
     return std::fabs(value) > std::fabs(kept) ? value : kept;
 }
 
-class InputButtonMappingList : public Platform::Behaviour
+struct InputButtonMappingListValues
 {
-public:
     // Designer value. Missing entries are skipped.
     std::vector<Platform::Handle<InputButtonMapping>> inputButtonMappings;
+
+    friend bool operator==(const InputButtonMappingListValues&,
+                           const InputButtonMappingListValues&) = default;
+};
+
+class InputButtonMappingList : public Platform::Behaviour, public InputButtonMappingListValues
+{
+public:
+    InputButtonMappingList() = default;
+    InputButtonMappingList(const InputButtonMappingList& other)
+        : Platform::Behaviour(other), InputButtonMappingListValues(other)
+    {
+    }
 
     const std::string& Name() const { return GetName(); }
 

@@ -11,9 +11,8 @@
 namespace UniButton
 {
 
-class InputButtonMapping_Axis : public InputButtonMapping
+struct InputButtonMapping_AxisValues
 {
-public:
     // Scenes store these as their integer values.
     enum class EAxisDirection
     {
@@ -23,18 +22,31 @@ public:
     struct ConcurentialAxis
     {
         std::string name;
-    };
 
+        friend bool operator==(const ConcurentialAxis&, const ConcurentialAxis&) = default;
+    };
     // Designer values.
     std::string axisName;
     EAxisDirection axisDirection{EAxisDirection::Positive};
     float deadZone{0.0f};
     std::vector<ConcurentialAxis> concurentialAxes;
     float concurentialAxisTreshold{0.1f};
-
     // Held in the previous frame; went down this frame.
     bool buttonWasPressed{false};
     bool buttonDown{false};
+
+    friend bool operator==(const InputButtonMapping_AxisValues&,
+                           const InputButtonMapping_AxisValues&) = default;
+};
+
+class InputButtonMapping_Axis : public InputButtonMapping, public InputButtonMapping_AxisValues
+{
+public:
+    InputButtonMapping_Axis() = default;
+    InputButtonMapping_Axis(const InputButtonMapping_Axis& other)
+        : InputButtonMapping(other), InputButtonMapping_AxisValues(other)
+    {
+    }
 
     bool GetButton() const override;
     float GetAxisValue() const override;

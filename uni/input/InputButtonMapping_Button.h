@@ -8,11 +8,23 @@
 namespace UniButton
 {
 
-class InputButtonMapping_Button : public InputButtonMapping
+struct InputButtonMapping_ButtonValues
 {
-public:
     // Designer value.
     std::string buttonName;
+
+    friend bool operator==(const InputButtonMapping_ButtonValues&,
+                           const InputButtonMapping_ButtonValues&) = default;
+};
+
+class InputButtonMapping_Button : public InputButtonMapping, public InputButtonMapping_ButtonValues
+{
+public:
+    InputButtonMapping_Button() = default;
+    InputButtonMapping_Button(const InputButtonMapping_Button& other)
+        : InputButtonMapping(other), InputButtonMapping_ButtonValues(other)
+    {
+    }
 
     bool GetButton() const override;
 

@@ -7,11 +7,23 @@
 namespace UniButton
 {
 
-class InputButtonMapping_KeyCode : public InputButtonMapping
+struct InputButtonMapping_KeyCodeValues
 {
-public:
     // Designer value.
     Platform::KeyCode keyCode{Platform::KeyCode::None};
+
+    friend bool operator==(const InputButtonMapping_KeyCodeValues&,
+                           const InputButtonMapping_KeyCodeValues&) = default;
+};
+
+class InputButtonMapping_KeyCode : public InputButtonMapping, public InputButtonMapping_KeyCodeValues
+{
+public:
+    InputButtonMapping_KeyCode() = default;
+    InputButtonMapping_KeyCode(const InputButtonMapping_KeyCode& other)
+        : InputButtonMapping(other), InputButtonMapping_KeyCodeValues(other)
+    {
+    }
 
     bool GetButton() const override;
 

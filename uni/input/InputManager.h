@@ -18,15 +18,23 @@
 namespace UniButton
 {
 
-class InputManager : public Platform::Behaviour
+struct InputManagerValues
 {
-public:
     // Designer value.
     std::vector<Platform::Handle<InputMappingScheme>> inputMappingSchemes;
     // Filled when created, by scheme object name (the first of two with one name is kept).
     std::map<std::string, Platform::Handle<InputMappingScheme>, std::less<>> inputMappingSchemesByName;
     // The active schemes of this scene, in the order they became active.
     std::vector<Platform::Handle<InputMappingScheme>> currentInputMappingSchemes;
+
+    friend bool operator==(const InputManagerValues&, const InputManagerValues&) = default;
+};
+
+class InputManager : public Platform::Behaviour, public InputManagerValues
+{
+public:
+    InputManager() = default;
+    InputManager(const InputManager& other) : Platform::Behaviour(other), InputManagerValues(other) {}
 
     // Names of the active schemes, in the order they were activated.
     static inline std::vector<std::string> ms_oActiveInputMappingSchemeNames;

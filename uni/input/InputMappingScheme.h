@@ -15,14 +15,25 @@
 namespace UniButton
 {
 
-class InputMappingScheme : public Platform::Behaviour
+struct InputMappingSchemeValues
 {
-public:
     // Designer value.
     std::vector<Platform::Handle<InputButtonMappingList>> inputButtonMappingLists;
     // Filled when created; of two lists with one name the first is kept (with a warning).
     std::map<std::string, Platform::Handle<InputButtonMappingList>, std::less<>>
         inputButtonMappingListsByName;
+
+    friend bool operator==(const InputMappingSchemeValues&, const InputMappingSchemeValues&) = default;
+};
+
+class InputMappingScheme : public Platform::Behaviour, public InputMappingSchemeValues
+{
+public:
+    InputMappingScheme() = default;
+    InputMappingScheme(const InputMappingScheme& other)
+        : Platform::Behaviour(other), InputMappingSchemeValues(other)
+    {
+    }
 
     const std::string& Name() const { return GetName(); }
 

@@ -9,12 +9,25 @@
 namespace UniButton
 {
 
-class InputMappingSchemeSelector_ByRuntimePlatform : public InputMappingSchemeSelector_Base
+struct InputMappingSchemeSelector_ByRuntimePlatformValues
 {
-public:
     // Designer values.
     bool invert{false};
     std::vector<Platform::RuntimePlatform> runtimePlatforms;
+
+    friend bool operator==(const InputMappingSchemeSelector_ByRuntimePlatformValues&,
+                           const InputMappingSchemeSelector_ByRuntimePlatformValues&) = default;
+};
+
+class InputMappingSchemeSelector_ByRuntimePlatform : public InputMappingSchemeSelector_Base,
+                                                     public InputMappingSchemeSelector_ByRuntimePlatformValues
+{
+public:
+    InputMappingSchemeSelector_ByRuntimePlatform() = default;
+    InputMappingSchemeSelector_ByRuntimePlatform(const InputMappingSchemeSelector_ByRuntimePlatform& other)
+        : InputMappingSchemeSelector_Base(other), InputMappingSchemeSelector_ByRuntimePlatformValues(other)
+    {
+    }
 
     bool ShouldSelect() const override;
 };

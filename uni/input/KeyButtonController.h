@@ -13,15 +13,25 @@
 namespace UniButton
 {
 
-class KeyButtonController : public Platform::Behaviour
+struct KeyButtonControllerValues
 {
-public:
     // Designer values.
     Platform::Handle<Button> controlledButton;
     std::vector<std::string> keys;
-
     // The button was usable at the last look.
     bool buttonEnabled{false};
+
+    friend bool operator==(const KeyButtonControllerValues&, const KeyButtonControllerValues&) = default;
+};
+
+class KeyButtonController : public Platform::Behaviour, public KeyButtonControllerValues
+{
+public:
+    KeyButtonController() = default;
+    KeyButtonController(const KeyButtonController& other)
+        : Platform::Behaviour(other), KeyButtonControllerValues(other)
+    {
+    }
 
     // Cancels the button and stops driving it until it is usable again.
     void Cancel();

@@ -26,16 +26,27 @@ struct LanguageFont
     float characterScaleOffset{0.0f};
     ETextCase textCase{ETextCase::Free};
     Platform::FontStyle fontStyle{Platform::FontStyle::Normal};
+
+    friend bool operator==(const LanguageFont&, const LanguageFont&) = default;
+};
+
+struct FontLocalisationSchemeValues
+{
+    std::vector<LanguageFont> fonts;
+
+    friend bool operator==(const FontLocalisationSchemeValues&,
+                           const FontLocalisationSchemeValues&) = default;
 };
 
 // A scene component holding one language's fonts.
-class FontLocalisationScheme : public Platform::Component
+class FontLocalisationScheme : public Platform::Component, public FontLocalisationSchemeValues
 {
 public:
     FontLocalisationScheme() = default;
-    FontLocalisationScheme(const FontLocalisationScheme&) = default;
-
-    std::vector<LanguageFont> fonts;
+    FontLocalisationScheme(const FontLocalisationScheme& other)
+        : Platform::Component(other), FontLocalisationSchemeValues(other)
+    {
+    }
 };
 
 struct LanguageFonts
@@ -47,6 +58,8 @@ struct LanguageFonts
 
     // Empty when the scheme is missing.
     const std::vector<LanguageFont>& Fonts() const;
+
+    friend bool operator==(const LanguageFonts&, const LanguageFonts&) = default;
 };
 
 // What a text mesh had when its component was created.
@@ -64,22 +77,30 @@ struct TextMeshFontParameters
     // Takes the world text of the component's object and copies its values; false (logged) when
     // the object has none.
     bool TakeTextMesh(const Platform::Component& owner, Platform::Handle<Platform::TextMesh>& textMesh);
+
+    friend bool operator==(const TextMeshFontParameters&, const TextMeshFontParameters&) = default;
 };
 
-class FontLocalisation : public Platform::Behaviour
+struct FontLocalisationValues
 {
-public:
     static constexpr std::string_view REFERENCE_LANGUAGE_CODE = "en";
-
     // Designer values.
     std::string referenceLanguageCode{REFERENCE_LANGUAGE_CODE};
     std::vector<LanguageFonts> languageFonts;
-
     std::map<std::string, LanguageFonts, std::less<>> fontSchemeByLanguageCode;
     std::map<std::shared_ptr<Platform::Font>, LanguageFont> referenceFontToCurrentLanguageFont;
 
+    friend bool operator==(const FontLocalisationValues&, const FontLocalisationValues&) = default;
+};
+
+class FontLocalisation : public Platform::Behaviour, public FontLocalisationValues
+{
+public:
     FontLocalisation() = default;
-    FontLocalisation(const FontLocalisation& other) = default;
+    FontLocalisation(const FontLocalisation& other)
+        : Platform::Behaviour(other), FontLocalisationValues(other)
+    {
+    }
 
     static FontLocalisation* Instance() { return instance.Get(); }
 
@@ -95,9 +116,10 @@ public:
 private:
     const LanguageFonts* FindScheme(std::string_view code) const;
 
+    static inline Platform::Handle<FontLocalisation> instance;
+
     // The language the map was built for.
     std::string m_mappedLanguageCode;
-    static inline Platform::Handle<FontLocalisation> instance;
 };
 
 } // namespace UniLocalisation

@@ -17,17 +17,10 @@
 namespace UniLocalisation
 {
 
-class Language : public Platform::Behaviour
+struct LanguageValues
 {
-public:
-    static constexpr std::string_view mc_oSelectedLanguageCodeSaveKey = "SelectedLanguageCode";
-    static constexpr std::string_view mc_oUndefinedLanguageCode = "Undefined Language Code";
     static constexpr std::string_view ENGLISH = "English";
     static constexpr std::string_view ENGLISH_CODE = "en";
-
-    // Raised after the selected language changed.
-    static inline Platform::Event<> onLanguageChange;
-
     // Designer values.
     bool overrideSystemLanguageInEditor{false};
     SystemLanguage editorOverrideSystemLanguage{ENGLISH};
@@ -35,12 +28,23 @@ public:
     SystemLanguage defaultSystemLanguage{ENGLISH};
     // Each with a system language of its own.
     std::vector<LanguageDefinition> supportedLanguages{LanguageDefinition(ENGLISH, ENGLISH_CODE)};
-
     std::string selectedLanguageCode;
     std::map<SystemLanguage, LanguageDefinition, std::less<>> languageDefinitionBySystemLanguage;
 
+    friend bool operator==(const LanguageValues&, const LanguageValues&) = default;
+};
+
+class Language : public Platform::Behaviour, public LanguageValues
+{
+public:
+    static constexpr std::string_view mc_oSelectedLanguageCodeSaveKey = "SelectedLanguageCode";
+    static constexpr std::string_view mc_oUndefinedLanguageCode = "Undefined Language Code";
+
+    // Raised after the selected language changed.
+    static inline Platform::Event<> onLanguageChange;
+
     Language() = default;
-    Language(const Language& other) = default;
+    Language(const Language& other) : Platform::Behaviour(other), LanguageValues(other) {}
 
     // Nullptr before one is created.
     static Language* Instance() { return ms_oInstance.Get(); }

@@ -23,6 +23,8 @@ struct LanguageDefinition
     // Kept with the data; nothing reads them.
     bool rightToLeft{false};
     bool flip{false};
+
+    friend bool operator==(const LanguageDefinition&, const LanguageDefinition&) = default;
 };
 
 } // namespace UniLocalisation

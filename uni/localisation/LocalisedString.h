@@ -24,6 +24,8 @@ struct LocalisedString
         text += suffix;
         return text;
     }
+
+    friend bool operator==(const LocalisedString&, const LocalisedString&) = default;
 };
 
 } // namespace UniLocalisation

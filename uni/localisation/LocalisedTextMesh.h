@@ -13,20 +13,27 @@
 namespace UniLocalisation
 {
 
-class LocalisedTextMesh : public LanguageFollower
+struct LocalisedTextMeshValues
 {
-public:
     // Designer values.
     std::string prefix;
     LocalisedString localisedText;
     std::string suffixe;
     bool forceUpper{false};
-
     Platform::Handle<Platform::TextMesh> textMesh;
     TextMeshFontParameters initialTextMeshFontParameters;
 
+    friend bool operator==(const LocalisedTextMeshValues&, const LocalisedTextMeshValues&) = default;
+};
+
+class LocalisedTextMesh : public LanguageFollower, public LocalisedTextMeshValues
+{
+public:
     LocalisedTextMesh() = default;
-    LocalisedTextMesh(const LocalisedTextMesh& other) = default;
+    LocalisedTextMesh(const LocalisedTextMesh& other)
+        : LanguageFollower(other), LocalisedTextMeshValues(other)
+    {
+    }
 
     void UpdateText() { Show(); }
 

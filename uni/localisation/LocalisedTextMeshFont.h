@@ -10,14 +10,22 @@
 namespace UniLocalisation
 {
 
-class LocalisedTextMeshFont : public LanguageFollower
+struct LocalisedTextMeshFontValues
 {
-public:
     Platform::Handle<Platform::TextMesh> textMesh;
     TextMeshFontParameters initialTextMeshFontParameters;
 
+    friend bool operator==(const LocalisedTextMeshFontValues&, const LocalisedTextMeshFontValues&) = default;
+};
+
+class LocalisedTextMeshFont : public LanguageFollower, public LocalisedTextMeshFontValues
+{
+public:
     LocalisedTextMeshFont() = default;
-    LocalisedTextMeshFont(const LocalisedTextMeshFont& other) = default;
+    LocalisedTextMeshFont(const LocalisedTextMeshFont& other)
+        : LanguageFollower(other), LocalisedTextMeshFontValues(other)
+    {
+    }
 
     void UpdateFont() { Show(); }
 

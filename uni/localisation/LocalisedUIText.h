@@ -12,26 +12,29 @@
 namespace UniLocalisation
 {
 
-class LocalisedUIText : public LanguageFollower
+struct LocalisedUITextValues
 {
-public:
     enum class ECaseMode
     {
         None = 0,
         ForceUpperCase = 1,
         ForceLowerCase = 2,
     };
-
     // Designer values.
     std::string prefix;
     LocalisedString localisedText;
     std::string suffixe;
     ECaseMode caseMode{ECaseMode::None};
-
     Platform::Handle<Platform::UI::Text> uiText;
 
+    friend bool operator==(const LocalisedUITextValues&, const LocalisedUITextValues&) = default;
+};
+
+class LocalisedUIText : public LanguageFollower, public LocalisedUITextValues
+{
+public:
     LocalisedUIText() = default;
-    LocalisedUIText(const LocalisedUIText& other) = default;
+    LocalisedUIText(const LocalisedUIText& other) : LanguageFollower(other), LocalisedUITextValues(other) {}
 
     void UpdateText() { Show(); }
 

@@ -12,17 +12,19 @@
 namespace UniLocalisation
 {
 
-class TextMeshCase : public Platform::Behaviour
+struct TextMeshCaseValues
 {
-public:
     ETextCase textCase{ETextCase::Free};
     Platform::Handle<Platform::TextMesh> textMesh;
 
+    friend bool operator==(const TextMeshCaseValues&, const TextMeshCaseValues&) = default;
+};
+
+class TextMeshCase : public Platform::Behaviour, public TextMeshCaseValues
+{
+public:
     TextMeshCase() = default;
-    TextMeshCase(const TextMeshCase& other)
-        : Behaviour(other), textCase(other.textCase), textMesh(other.textMesh)
-    {
-    }
+    TextMeshCase(const TextMeshCase& other) : Platform::Behaviour(other), TextMeshCaseValues(other) {}
 
     void ApplyConstraint();
 

@@ -9,13 +9,26 @@
 namespace Skarn
 {
 
-class LinkCanvasRendererAlphaToCanvasGroupAlpha : public Platform::Behaviour
+struct LinkCanvasRendererAlphaToCanvasGroupAlphaValues
 {
-public:
     // Its renderer tint's alpha is read.
     Platform::Handle<Platform::UI::Graphic> canvasFrom;
     Platform::Handle<Platform::UI::CanvasGroup> canvasGroupTo;
     float scale{1.0f};
+
+    friend bool operator==(const LinkCanvasRendererAlphaToCanvasGroupAlphaValues&,
+                           const LinkCanvasRendererAlphaToCanvasGroupAlphaValues&) = default;
+};
+
+class LinkCanvasRendererAlphaToCanvasGroupAlpha : public Platform::Behaviour,
+                                                  public LinkCanvasRendererAlphaToCanvasGroupAlphaValues
+{
+public:
+    LinkCanvasRendererAlphaToCanvasGroupAlpha() = default;
+    LinkCanvasRendererAlphaToCanvasGroupAlpha(const LinkCanvasRendererAlphaToCanvasGroupAlpha& other)
+        : Platform::Behaviour(other), LinkCanvasRendererAlphaToCanvasGroupAlphaValues(other)
+    {
+    }
 
     // Nothing while either end is missing.
     void UpdateLink();

@@ -13,13 +13,22 @@
 namespace UniPool
 {
 
-template <class ComponentType> class Pool : public PoolBase
+template <class ComponentType> struct PoolValues
 {
-public:
-    // Designer values: the template object, and the copies made when the pool is created
-    // (afterwards the number of copies made so far).
+    // The template object, and the copies made when the pool is created (afterwards the number of
+    // copies made so far).
     Platform::Handle<ComponentType> model;
     int size{0};
+
+    friend bool operator==(const PoolValues&, const PoolValues&) = default;
+};
+
+template <class ComponentType> class Pool : public PoolBase, public PoolValues<ComponentType>
+{
+public:
+    using Values = PoolValues<ComponentType>;
+    using Values::model;
+    using Values::size;
 
     // A free copy, or a new one when none is free (size grows by 1); active, not marked, a child of
     // the pool's object. nullptr (logged) when the pool has no model.
@@ -78,7 +87,7 @@ public:
 protected:
     Pool() = default;
     // A copied pool keeps its settings; its free stack fills when it sets itself up.
-    Pool(const Pool& other) : PoolBase(other), model(other.model), size(other.size) {}
+    Pool(const Pool& other) : PoolBase(other), Values(other) {}
 
     // The free copies, last returned on top.
     std::vector<Platform::Handle<ComponentType>> destroyed;

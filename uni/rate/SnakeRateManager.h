@@ -15,16 +15,8 @@
 namespace UniRate
 {
 
-class SnakeRateManager : public Platform::Behaviour
+struct SnakeRateManagerValues
 {
-public:
-    // Stored values: opportunities in this version (int), the version of the last opportunity
-    // (string), asked in this version and went to the store page (int, 1 for yes).
-    static constexpr std::string_view OPPORTUNITY_COUNT_KEY = "RateManager_OpportunityCount2";
-    static constexpr std::string_view LAST_VERSION_KEY = "RateManager_LastVersion2";
-    static constexpr std::string_view ALREADY_ASKED_KEY = "RateManager_AlreadyAsked2";
-    static constexpr std::string_view ALREADY_RATED_KEY = "RateManager_AlreadyRated2";
-
     // Designer values.
     int opportunityCountBeforeCanRate{10};
     // The smallest star rating that leads to the store (read by the pop-up).
@@ -32,6 +24,24 @@ public:
     // The other mobile platform's store id; nothing reads it.
     std::string iTunesAppId;
     bool debug_forceCanRate{false};
+
+    friend bool operator==(const SnakeRateManagerValues&, const SnakeRateManagerValues&) = default;
+};
+
+class SnakeRateManager : public Platform::Behaviour, public SnakeRateManagerValues
+{
+public:
+    SnakeRateManager() = default;
+    SnakeRateManager(const SnakeRateManager& other)
+        : Platform::Behaviour(other), SnakeRateManagerValues(other)
+    {
+    }
+    // Stored values: opportunities in this version (int), the version of the last opportunity
+    // (string), asked in this version and went to the store page (int, 1 for yes).
+    static constexpr std::string_view OPPORTUNITY_COUNT_KEY = "RateManager_OpportunityCount2";
+    static constexpr std::string_view LAST_VERSION_KEY = "RateManager_LastVersion2";
+    static constexpr std::string_view ALREADY_ASKED_KEY = "RateManager_AlreadyAsked2";
+    static constexpr std::string_view ALREADY_RATED_KEY = "RateManager_AlreadyRated2";
 
     static inline Platform::Handle<SnakeRateManager> instance;
     // Open the rate pop-up.

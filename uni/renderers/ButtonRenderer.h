@@ -15,24 +15,26 @@
 namespace UniButton
 {
 
-class ButtonRenderer : public Platform::Behaviour
+struct ButtonRendererValues
 {
-public:
     // Designer values: the button followed, and the seconds from a press to the down look (0 or
     // less: at once).
     Platform::Handle<Button> button;
     float downDelay{0.0f};
 
+    friend bool operator==(const ButtonRendererValues&, const ButtonRendererValues&) = default;
+};
+
+class ButtonRenderer : public Platform::Behaviour, public ButtonRendererValues
+{
+public:
     // A delayed down look is pending, with the seconds left.
     bool waitForDown{false};
     float waitTimeRemainingBeforeDown{0.0f};
 
     ButtonRenderer() = default;
     // A copy keeps the settings; it follows nothing until enabled.
-    ButtonRenderer(const ButtonRenderer& other)
-        : Behaviour(other), button(other.button), downDelay(other.downDelay)
-    {
-    }
+    ButtonRenderer(const ButtonRenderer& other) : Platform::Behaviour(other), ButtonRendererValues(other) {}
 
     virtual void SetUp() = 0;
     virtual void SetDown() = 0;

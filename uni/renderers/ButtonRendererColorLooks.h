@@ -8,13 +8,25 @@
 namespace UniButton
 {
 
-class ButtonRendererColorLooks : public ButtonRenderer
+struct ButtonRendererColorLooksValues
 {
-public:
     // Designer values.
     Platform::Color colorUp{Platform::Color::White()};
     Platform::Color colorDown{Platform::Color::Black()};
     bool dontControlAlpha{false};
+
+    friend bool operator==(const ButtonRendererColorLooksValues&,
+                           const ButtonRendererColorLooksValues&) = default;
+};
+
+class ButtonRendererColorLooks : public ButtonRenderer, public ButtonRendererColorLooksValues
+{
+public:
+    ButtonRendererColorLooks() = default;
+    ButtonRendererColorLooks(const ButtonRendererColorLooks& other)
+        : ButtonRenderer(other), ButtonRendererColorLooksValues(other)
+    {
+    }
 
     void SetUp() override { Show(colorUp); }
     void SetDown() override { Show(colorDown); }

@@ -8,11 +8,24 @@
 namespace UniButton
 {
 
-class ButtonRenderer_MaterialColor : public ButtonRendererColorLooks
+struct ButtonRenderer_MaterialColorValues
 {
-public:
     // Designer value; the renderer on its own object when none is set.
     Platform::Handle<Platform::Renderer> spriteRenderer;
+
+    friend bool operator==(const ButtonRenderer_MaterialColorValues&,
+                           const ButtonRenderer_MaterialColorValues&) = default;
+};
+
+class ButtonRenderer_MaterialColor : public ButtonRendererColorLooks,
+                                     public ButtonRenderer_MaterialColorValues
+{
+public:
+    ButtonRenderer_MaterialColor() = default;
+    ButtonRenderer_MaterialColor(const ButtonRenderer_MaterialColor& other)
+        : ButtonRendererColorLooks(other), ButtonRenderer_MaterialColorValues(other)
+    {
+    }
 
 protected:
     void ResolveTarget() override { Own(spriteRenderer); }

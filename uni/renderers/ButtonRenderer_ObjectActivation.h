@@ -10,12 +10,24 @@
 namespace UniButton
 {
 
-class ButtonRenderer_ObjectActivation : public ButtonRenderer
+struct ButtonRenderer_ObjectActivationValues
 {
-public:
     // Designer values.
     std::vector<Platform::Handle<Platform::SceneObject>> activateOnUp;
     std::vector<Platform::Handle<Platform::SceneObject>> activateOnDown;
+
+    friend bool operator==(const ButtonRenderer_ObjectActivationValues&,
+                           const ButtonRenderer_ObjectActivationValues&) = default;
+};
+
+class ButtonRenderer_ObjectActivation : public ButtonRenderer, public ButtonRenderer_ObjectActivationValues
+{
+public:
+    ButtonRenderer_ObjectActivation() = default;
+    ButtonRenderer_ObjectActivation(const ButtonRenderer_ObjectActivation& other)
+        : ButtonRenderer(other), ButtonRenderer_ObjectActivationValues(other)
+    {
+    }
 
     // The other set goes off first, then this look's set comes on.
     void SetUp() override;

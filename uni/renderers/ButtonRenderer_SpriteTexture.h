@@ -11,13 +11,25 @@
 namespace UniButton
 {
 
-class ButtonRenderer_SpriteTexture : public ButtonRenderer
+struct ButtonRenderer_SpriteTextureValues
 {
-public:
     // Designer values; the sprite renderer on its own object when none is set.
     Platform::Handle<Platform::SpriteRenderer> spriteRenderer;
     std::shared_ptr<const Platform::Sprite> spriteUp;
     std::shared_ptr<const Platform::Sprite> spriteDown;
+
+    friend bool operator==(const ButtonRenderer_SpriteTextureValues&,
+                           const ButtonRenderer_SpriteTextureValues&) = default;
+};
+
+class ButtonRenderer_SpriteTexture : public ButtonRenderer, public ButtonRenderer_SpriteTextureValues
+{
+public:
+    ButtonRenderer_SpriteTexture() = default;
+    ButtonRenderer_SpriteTexture(const ButtonRenderer_SpriteTexture& other)
+        : ButtonRenderer(other), ButtonRenderer_SpriteTextureValues(other)
+    {
+    }
 
     void SetUp() override { Show(spriteUp); }
     void SetDown() override { Show(spriteDown); }

@@ -8,11 +8,23 @@
 namespace UniButton
 {
 
-class ButtonRenderer_TextColor : public ButtonRendererColorLooks
+struct ButtonRenderer_TextColorValues
 {
-public:
     // Designer value; the text on its own object when none is set.
     Platform::Handle<Platform::TextMesh> textMesh;
+
+    friend bool operator==(const ButtonRenderer_TextColorValues&,
+                           const ButtonRenderer_TextColorValues&) = default;
+};
+
+class ButtonRenderer_TextColor : public ButtonRendererColorLooks, public ButtonRenderer_TextColorValues
+{
+public:
+    ButtonRenderer_TextColor() = default;
+    ButtonRenderer_TextColor(const ButtonRenderer_TextColor& other)
+        : ButtonRendererColorLooks(other), ButtonRenderer_TextColorValues(other)
+    {
+    }
 
 protected:
     void ResolveTarget() override { Own(textMesh); }

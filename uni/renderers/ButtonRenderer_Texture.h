@@ -11,13 +11,25 @@
 namespace UniButton
 {
 
-class ButtonRenderer_Texture : public ButtonRenderer
+struct ButtonRenderer_TextureValues
 {
-public:
     // Designer values; the renderer on its own object when none is set.
     Platform::Handle<Platform::Renderer> spriteRenderer;
     std::shared_ptr<Platform::Texture2D> spriteUp;
     std::shared_ptr<Platform::Texture2D> spriteDown;
+
+    friend bool operator==(const ButtonRenderer_TextureValues&,
+                           const ButtonRenderer_TextureValues&) = default;
+};
+
+class ButtonRenderer_Texture : public ButtonRenderer, public ButtonRenderer_TextureValues
+{
+public:
+    ButtonRenderer_Texture() = default;
+    ButtonRenderer_Texture(const ButtonRenderer_Texture& other)
+        : ButtonRenderer(other), ButtonRenderer_TextureValues(other)
+    {
+    }
 
     void SetUp() override { Show(spriteUp); }
     void SetDown() override { Show(spriteDown); }

@@ -17,7 +17,15 @@
 namespace UniTime
 {
 
-class UniTime : public Platform::Behaviour
+struct UniTimeValues
+{
+    // Designer value: seconds at most that DeltaTime() gives while paused.
+    float maxDeltaTime{0.1f};
+
+    friend bool operator==(const UniTimeValues&, const UniTimeValues&) = default;
+};
+
+class UniTime : public Platform::Behaviour, public UniTimeValues
 {
 public:
     // The name of the object made when the manager is first needed.
@@ -27,9 +35,6 @@ public:
 
     // Raised with the pause state after each change.
     static inline Platform::Event<bool> onPause;
-
-    // Designer value: seconds at most that DeltaTime() gives while paused.
-    float maxDeltaTime{0.1f};
 
     // Last measured delta, capped; real time since start-up at the last per-frame update.
     float deltaTime{0.0f};
@@ -44,7 +49,7 @@ public:
 
     UniTime() = default;
     // A copy keeps the cap; it starts unpaused.
-    UniTime(const UniTime& other) : Behaviour(other), maxDeltaTime(other.maxDeltaTime) {}
+    UniTime(const UniTime& other) : Platform::Behaviour(other), UniTimeValues(other) {}
 
     // The live manager, made when there is none; nullptr once the application quits.
     static UniTime* Instance();

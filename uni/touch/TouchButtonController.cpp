@@ -36,17 +36,6 @@ Platform::Vector2 MousePosition()
 }
 } // namespace
 
-TouchButtonController::TouchButtonController(const TouchButtonController& other)
-    : Behaviour(other), touchSortingLayerName(other.touchSortingLayerName),
-      touchSortingOrder(other.touchSortingOrder), controlledButton(other.controlledButton),
-      touchStartMode(other.touchStartMode), touchUsageMode(other.touchUsageMode),
-      touchEndMode(other.touchEndMode), touchCancelationMode(other.touchCancelationMode),
-      touchTransfertMode(other.touchTransfertMode), swipe(other.swipe), hold{other.hold.minimumHoldDuration},
-      clickCountRules(other.clickCountRules), clickFilter(other.clickFilter), touchZones(other.touchZones),
-      touchZonesExcluded(other.touchZonesExcluded)
-{
-}
-
 Platform::Vector3 TouchButtonController::TouchMovementFromStart() const
 {
     const Platform::Vector2 movement = CurrentTouchPosition() - StartTouchPosition();

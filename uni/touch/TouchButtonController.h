@@ -25,46 +25,38 @@ namespace UniButton
 class Button;
 class TouchZoneBase;
 
-class TouchButtonController : public Platform::Behaviour
+struct TouchButtonControllerValues
 {
-public:
     struct SwipeParameters
     {
         // Pixels from the start (inclusive) at which the touch counts as swiping.
         float minDistance{5.0f};
+
+        friend bool operator==(const SwipeParameters&, const SwipeParameters&) = default;
     };
     struct HoldParameters
     {
         float minimumHoldDuration{0.5f};
         // Seconds held so far in the current touch.
         float holdDuration{0.0f};
+
+        friend bool operator==(const HoldParameters&, const HoldParameters&) = default;
     };
     struct ClickCountRules
     {
         int numberOfClickNeeded{1};
         // Seconds after the last start attempt during which the count survives.
         float clickRemanenceDuration{0.1f};
+
+        friend bool operator==(const ClickCountRules&, const ClickCountRules&) = default;
     };
     struct ClickFilter
     {
         // Mouse buttons that may start a touch, tried in this order.
         std::vector<int> mouseButtons{0};
-    };
-    struct TouchInfos
-    {
-        ETouchInstigator touchInstigator{ETouchInstigator::Mouse};
-        // The finger id, or the mouse button; -1 before the first touch.
-        int touchIndex{-1};
-        // Last known position, and where the touch was taken.
-        Platform::Vector2 touchPosition{};
-        Platform::Vector2 startTouchPosition{};
-    };
 
-    // Raised whenever the swipe flag changes, with its new value.
-    Platform::Event<bool> onSwipe;
-    // Raised at the end of every update.
-    Platform::Event<> afterUpdate;
-
+        friend bool operator==(const ClickFilter&, const ClickFilter&) = default;
+    };
     // Designer values.
     std::string touchSortingLayerName;
     int touchSortingOrder{0};
@@ -83,9 +75,33 @@ public:
     std::vector<Platform::Handle<TouchZoneBase>> touchZones;
     std::vector<Platform::Handle<TouchZoneBase>> touchZonesExcluded;
 
+    friend bool operator==(const TouchButtonControllerValues&, const TouchButtonControllerValues&) = default;
+};
+
+class TouchButtonController : public Platform::Behaviour, public TouchButtonControllerValues
+{
+public:
+    struct TouchInfos
+    {
+        ETouchInstigator touchInstigator{ETouchInstigator::Mouse};
+        // The finger id, or the mouse button; -1 before the first touch.
+        int touchIndex{-1};
+        // Last known position, and where the touch was taken.
+        Platform::Vector2 touchPosition{};
+        Platform::Vector2 startTouchPosition{};
+    };
+
+    // Raised whenever the swipe flag changes, with its new value.
+    Platform::Event<bool> onSwipe;
+    // Raised at the end of every update.
+    Platform::Event<> afterUpdate;
+
     TouchButtonController() = default;
     // A copy keeps the settings and starts idle, with no listeners.
-    TouchButtonController(const TouchButtonController& other);
+    TouchButtonController(const TouchButtonController& other)
+        : Platform::Behaviour(other), TouchButtonControllerValues(other)
+    {
+    }
 
     Platform::Vector2 CurrentTouchPosition() const { return currentTouchInfos.touchPosition; }
     Platform::Vector2 StartTouchPosition() const { return currentTouchInfos.startTouchPosition; }

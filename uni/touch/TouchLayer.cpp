@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 #include "uni/SingletonClaim.h"
 
 namespace UniButton
@@ -10,12 +10,7 @@ namespace UniButton
 
 TouchLayer& TouchLayer::Instance()
 {
-    if (!ms_oInstance)
-    {
-        // Claimed here as well: inside a scene build the created hook runs only later.
-        ms_oInstance = Platform::SceneObject::Create(OBJECT_NAME)->AddComponent<TouchLayer>();
-    }
-    return *ms_oInstance;
+    return Platform::InstanceOrCreate(ms_oInstance, OBJECT_NAME);
 }
 
 void TouchLayer::OnCreated()

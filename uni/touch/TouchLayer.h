@@ -13,15 +13,22 @@
 namespace UniButton
 {
 
-class TouchLayer : public Platform::Component
+struct TouchLayerValues
 {
-public:
-    // The name of the object made when the registry is first needed.
-    static constexpr std::string_view OBJECT_NAME = "TouchLayer";
-
     std::unordered_map<std::string, int> touchLayerIDByName;
     // Bottom first; an entry's index is its id.
     std::vector<std::string> touchLayerNames;
+
+    friend bool operator==(const TouchLayerValues&, const TouchLayerValues&) = default;
+};
+
+class TouchLayer : public Platform::Component, public TouchLayerValues
+{
+public:
+    TouchLayer() = default;
+    TouchLayer(const TouchLayer& other) : Platform::Component(other), TouchLayerValues(other) {}
+    // The name of the object made when the registry is first needed.
+    static constexpr std::string_view OBJECT_NAME = "TouchLayer";
 
     static inline Platform::Handle<TouchLayer> ms_oInstance;
 

@@ -8,13 +8,24 @@
 namespace UniUI
 {
 
-class CanvasRendererSlave : public Platform::Behaviour
+struct CanvasRendererSlaveValues
 {
-public:
     // Designer value: the element followed.
     Platform::Handle<Platform::UI::Graphic> master;
     // The element on its own object, taken when created.
     Platform::Handle<Platform::UI::Graphic> slave;
+
+    friend bool operator==(const CanvasRendererSlaveValues&, const CanvasRendererSlaveValues&) = default;
+};
+
+class CanvasRendererSlave : public Platform::Behaviour, public CanvasRendererSlaveValues
+{
+public:
+    CanvasRendererSlave() = default;
+    CanvasRendererSlave(const CanvasRendererSlave& other)
+        : Platform::Behaviour(other), CanvasRendererSlaveValues(other)
+    {
+    }
 
     void OnCreated() override;
     // Nothing while either end is missing.

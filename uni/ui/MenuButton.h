@@ -9,11 +9,19 @@
 namespace UniUI
 {
 
-class MenuButton : public Platform::Behaviour
+struct MenuButtonValues
 {
-public:
     // Taken from its own object when created.
     Platform::Handle<Platform::UI::Button> button;
+
+    friend bool operator==(const MenuButtonValues&, const MenuButtonValues&) = default;
+};
+
+class MenuButton : public Platform::Behaviour, public MenuButtonValues
+{
+public:
+    MenuButton() = default;
+    MenuButton(const MenuButton& other) : Platform::Behaviour(other), MenuButtonValues(other) {}
 
     virtual void OnClick() {}
 

@@ -10,11 +10,19 @@
 namespace UniUI
 {
 
-class ToggleButton : public Platform::Behaviour
+struct ToggleButtonValues
 {
-public:
     // Taken from its own object when created.
     Platform::Handle<Platform::UI::Toggle> button;
+
+    friend bool operator==(const ToggleButtonValues&, const ToggleButtonValues&) = default;
+};
+
+class ToggleButton : public Platform::Behaviour, public ToggleButtonValues
+{
+public:
+    ToggleButton() = default;
+    ToggleButton(const ToggleButton& other) : Platform::Behaviour(other), ToggleButtonValues(other) {}
 
     Platform::UI::Toggle* Button() const { return button.Get(); }
 

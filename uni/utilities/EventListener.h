@@ -4,6 +4,7 @@
 // nothing, so components holding one keep their default copy.
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/Event.h"
@@ -20,8 +21,10 @@ public:
     EventListener& operator=(const EventListener&) = delete;
 
     // Replaces any listener held. `owner` ties the callback to an object's life (nullptr: none).
-    template <class Source, class EventType, class Callback>
-    void Listen(Source& source, EventType Source::*event, const Platform::Object* owner, Callback callback)
+    // `event` may be a member of a base of Source (a component's values struct).
+    template <class Source, class Holder, class EventType, class Callback>
+    requires std::is_base_of_v<Holder, Source>
+    void Listen(Source& source, EventType Holder::*event, const Platform::Object* owner, Callback callback)
     {
         Stop();
         const Platform::ListenerId id = (source.*event).Add(owner, std::move(callback));

@@ -15,18 +15,23 @@ class Camera;
 namespace UniButton
 {
 
-class TouchZoneBase : public Platform::Component
+struct TouchZoneBaseValues
 {
-public:
     // Designer value; may be empty.
     Platform::Handle<Platform::Camera> cameraComponent;
 
+    friend bool operator==(const TouchZoneBaseValues&, const TouchZoneBaseValues&) = default;
+};
+
+class TouchZoneBase : public Platform::Component, public TouchZoneBaseValues
+{
+public:
     Platform::Camera* GetCamera() const;
     bool ContainsScreenPoint(Platform::Vector2 point) const;
 
 protected:
     TouchZoneBase() = default;
-    TouchZoneBase(const TouchZoneBase& other) = default;
+    TouchZoneBase(const TouchZoneBase& other) : Platform::Component(other), TouchZoneBaseValues(other) {}
 
     // The kind's shape test.
     virtual bool ContainsScreenPointThrough(Platform::Vector2 point,

@@ -14,12 +14,23 @@ class Collider2D;
 namespace UniButton
 {
 
-class TouchZone_Collider2D : public TouchZoneBase
+struct TouchZone_Collider2DValues
 {
-public:
     // Designer values. Without a collider nothing is inside.
     Platform::Handle<Platform::Collider2D> collider2DComponent;
     bool invertZone{false};
+
+    friend bool operator==(const TouchZone_Collider2DValues&, const TouchZone_Collider2DValues&) = default;
+};
+
+class TouchZone_Collider2D : public TouchZoneBase, public TouchZone_Collider2DValues
+{
+public:
+    TouchZone_Collider2D() = default;
+    TouchZone_Collider2D(const TouchZone_Collider2D& other)
+        : TouchZoneBase(other), TouchZone_Collider2DValues(other)
+    {
+    }
 
 protected:
     bool ContainsScreenPointThrough(Platform::Vector2 point, const Platform::Camera& camera) const override;

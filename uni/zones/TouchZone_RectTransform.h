@@ -12,12 +12,24 @@ class RectTransform;
 namespace UniButton
 {
 
-class TouchZone_RectTransform : public TouchZoneBase
+struct TouchZone_RectTransformValues
 {
-public:
     // Designer values. Without a rectangle nothing is inside.
     Platform::Handle<Platform::UI::RectTransform> rectTransform;
     bool invertZone{false};
+
+    friend bool operator==(const TouchZone_RectTransformValues&,
+                           const TouchZone_RectTransformValues&) = default;
+};
+
+class TouchZone_RectTransform : public TouchZoneBase, public TouchZone_RectTransformValues
+{
+public:
+    TouchZone_RectTransform() = default;
+    TouchZone_RectTransform(const TouchZone_RectTransform& other)
+        : TouchZoneBase(other), TouchZone_RectTransformValues(other)
+    {
+    }
 
 protected:
     bool ContainsScreenPointThrough(Platform::Vector2 point, const Platform::Camera& camera) const override;

@@ -13,12 +13,24 @@ class RectangleShape;
 namespace UniButton
 {
 
-class TouchZone_RectangleShape : public TouchZoneBase
+struct TouchZone_RectangleShapeValues
 {
-public:
     // Designer values. Without a shape nothing is inside.
     Platform::Handle<UniUtilities::RectangleShape> rectangleShape;
     bool invertZone{false};
+
+    friend bool operator==(const TouchZone_RectangleShapeValues&,
+                           const TouchZone_RectangleShapeValues&) = default;
+};
+
+class TouchZone_RectangleShape : public TouchZoneBase, public TouchZone_RectangleShapeValues
+{
+public:
+    TouchZone_RectangleShape() = default;
+    TouchZone_RectangleShape(const TouchZone_RectangleShape& other)
+        : TouchZoneBase(other), TouchZone_RectangleShapeValues(other)
+    {
+    }
 
     // The screen point on the shape's plane in world space, handed out whether inside the
     // rectangle or not (zero when it misses the plane); the answer is whether it is inside. False

@@ -10,12 +10,24 @@
 namespace UniButton
 {
 
-class TouchZone_ScreenRectangle : public TouchZoneBase
+struct TouchZone_ScreenRectangleValues
 {
-public:
     // Designer values.
     UniUtilities::ScreenRectangle screenRectangle;
     Platform::Color gizmoColor{Platform::Color::Red()};
+
+    friend bool operator==(const TouchZone_ScreenRectangleValues&,
+                           const TouchZone_ScreenRectangleValues&) = default;
+};
+
+class TouchZone_ScreenRectangle : public TouchZoneBase, public TouchZone_ScreenRectangleValues
+{
+public:
+    TouchZone_ScreenRectangle() = default;
+    TouchZone_ScreenRectangle(const TouchZone_ScreenRectangle& other)
+        : TouchZoneBase(other), TouchZone_ScreenRectangleValues(other)
+    {
+    }
 
     // The rectangle in pixels as seen by the camera.
     Platform::Rect GetScreenRectangle(const Platform::Camera& camera) const;

@@ -8,12 +8,24 @@
 namespace UniButton
 {
 
-class TouchZone_TransformedPolygon : public TouchZoneBase
+struct TouchZone_TransformedPolygonValues
 {
-public:
     // Designer values.
     UniUtilities::Polygon2DWithTransform polygon{UniUtilities::EPolygonPrimitive::Square};
     Platform::Color gizmoColor{Platform::Color::Red()};
+
+    friend bool operator==(const TouchZone_TransformedPolygonValues&,
+                           const TouchZone_TransformedPolygonValues&) = default;
+};
+
+class TouchZone_TransformedPolygon : public TouchZoneBase, public TouchZone_TransformedPolygonValues
+{
+public:
+    TouchZone_TransformedPolygon() = default;
+    TouchZone_TransformedPolygon(const TouchZone_TransformedPolygon& other)
+        : TouchZoneBase(other), TouchZone_TransformedPolygonValues(other)
+    {
+    }
 
 protected:
     bool ContainsScreenPointThrough(Platform::Vector2 point, const Platform::Camera& camera) const override

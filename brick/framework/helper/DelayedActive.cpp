@@ -7,12 +7,6 @@
 namespace Qel::Helper
 {
 
-DelayedActive::DelayedActive(const DelayedActive& other)
-    : Behaviour(other), m_targetObjects(other.m_targetObjects), m_delayAtStart(other.m_delayAtStart),
-      m_interval(other.m_interval), m_autoActivate(other.m_autoActivate)
-{
-}
-
 void DelayedActive::Activate(int limit)
 {
     m_limit = limit;

@@ -11,12 +11,8 @@
 namespace Qel::Helper
 {
 
-class DelayedActive : public Platform::Behaviour
+struct DelayedActiveValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Helper.DelayedActive";
-    static constexpr std::string_view TYPE_NAME = "DelayedActive";
-
     // Designer values; times in seconds.
     std::vector<Platform::Handle<Platform::SceneObject>> m_targetObjects;
     float m_delayAtStart{0.0f};
@@ -24,9 +20,18 @@ public:
     float m_interval{1.0f};
     bool m_autoActivate{false};
 
+    friend bool operator==(const DelayedActiveValues&, const DelayedActiveValues&) = default;
+};
+
+class DelayedActive : public Platform::Behaviour, public DelayedActiveValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Helper.DelayedActive";
+    static constexpr std::string_view TYPE_NAME = "DelayedActive";
+
     DelayedActive() = default;
     // A copy takes the designer values, not a run in progress.
-    DelayedActive(const DelayedActive& other);
+    DelayedActive(const DelayedActive& other) : Platform::Behaviour(other), DelayedActiveValues(other) {}
 
     // Starts a run showing the targets up to index `limit` (all of them for 0 or less). Targets
     // already shown stay shown.

@@ -22,11 +22,6 @@ Internal::IReusableObject* Reusable(const Platform::SceneObject& instance)
 }
 } // namespace
 
-ObjectPoolManager::ObjectPoolManager(const ObjectPoolManager& other)
-    : SingletonBehaviour(other), m_preInstantiates(other.m_preInstantiates)
-{
-}
-
 Platform::SceneObject* ObjectPoolManager::InstantiateWithPool(const Platform::SceneObject* tmpl)
 {
     return InstantiateWithPool(tmpl, Platform::Vector3::Zero(), Platform::Quaternion::Identity());

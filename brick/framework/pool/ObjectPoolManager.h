@@ -21,7 +21,16 @@
 namespace Qel
 {
 
-class ObjectPoolManager : public Generic::SingletonBehaviour<ObjectPoolManager>
+struct ObjectPoolManagerValues
+{
+    // Designer value: templates given one idle instance each when the pool initialises.
+    std::vector<Platform::Handle<const Platform::SceneObject>> m_preInstantiates;
+
+    friend bool operator==(const ObjectPoolManagerValues&, const ObjectPoolManagerValues&) = default;
+};
+
+class ObjectPoolManager : public Generic::SingletonBehaviour<ObjectPoolManager>,
+                          public ObjectPoolManagerValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.ObjectPoolManager";
@@ -29,12 +38,12 @@ public:
     // Name of the object a pool manager made on demand lives on.
     static constexpr std::string_view OBJECT_NAME = "[[[ MIRTLE_OBJECT_POOL_MANAGER ]]]";
 
-    // Designer value: templates given one idle instance each when the pool initialises.
-    std::vector<Platform::Handle<const Platform::SceneObject>> m_preInstantiates;
-
     ObjectPoolManager() = default;
     // A copy takes the designer values; it has no caches.
-    ObjectPoolManager(const ObjectPoolManager& other);
+    ObjectPoolManager(const ObjectPoolManager& other)
+        : Generic::SingletonBehaviour<ObjectPoolManager>(other), ObjectPoolManagerValues(other)
+    {
+    }
 
     // Spawning: a template of nullptr gives nullptr and creates no pool manager. Positions and
     // rotations are world values; the origin and no rotation when not given.

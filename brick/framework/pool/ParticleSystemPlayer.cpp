@@ -10,12 +10,6 @@
 namespace Qel
 {
 
-ParticleSystemPlayer::ParticleSystemPlayer(const ParticleSystemPlayer& other)
-    : Behaviour(other), m_playAtEnable(other.m_playAtEnable), m_coloringTargets(other.m_coloringTargets),
-      m_sfxClip(other.m_sfxClip)
-{
-}
-
 void ParticleSystemPlayer::OnCreated()
 {
     m_particles.clear();

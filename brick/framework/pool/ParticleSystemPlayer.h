@@ -16,12 +16,8 @@
 namespace Qel
 {
 
-class ParticleSystemPlayer : public Platform::Behaviour
+struct ParticleSystemPlayerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.ParticleSystemPlayer";
-    static constexpr std::string_view TYPE_NAME = "ParticleSystemPlayer";
-
     // Designer values.
     bool m_playAtEnable{true};
     // The systems whose start colour PlayWithColor sets.
@@ -29,9 +25,21 @@ public:
     // Played through the sound manager with each play; none plays nothing.
     std::shared_ptr<const Platform::AudioClip> m_sfxClip;
 
+    friend bool operator==(const ParticleSystemPlayerValues&, const ParticleSystemPlayerValues&) = default;
+};
+
+class ParticleSystemPlayer : public Platform::Behaviour, public ParticleSystemPlayerValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.ParticleSystemPlayer";
+    static constexpr std::string_view TYPE_NAME = "ParticleSystemPlayer";
+
     ParticleSystemPlayer() = default;
     // A copy takes the designer values; it gathers its own systems and has played nothing.
-    ParticleSystemPlayer(const ParticleSystemPlayer& other);
+    ParticleSystemPlayer(const ParticleSystemPlayer& other)
+        : Platform::Behaviour(other), ParticleSystemPlayerValues(other)
+    {
+    }
 
     // Starts every system and the sound, and restarts the countdown at the longest system's
     // duration (or keeps a longer one left). A second play in the same frame asks for no second

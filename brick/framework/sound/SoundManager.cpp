@@ -24,13 +24,6 @@ constexpr std::string_view NO_FX_ROOT_WARNING =
     "SoundManager: no effect-source parent is set; the sources go under the manager.";
 } // namespace
 
-SoundManager::SoundManager(const SoundManager& other)
-    : SystemBehaviour(other), m_bgmVolume(other.m_bgmVolume), m_fxVolume(other.m_fxVolume),
-      m_fxGroupRoot(other.m_fxGroupRoot), m_bgmAudioSource(other.m_bgmAudioSource),
-      m_uiAudioSource(other.m_uiAudioSource), m_uiSfx(other.m_uiSfx), m_maxFxBuffer(other.m_maxFxBuffer)
-{
-}
-
 void SoundManager::Initialize(std::function<void(bool)> /*callback*/)
 {
     // The intro scene calls this each time the game is entered; the sources and the subscription

@@ -22,7 +22,24 @@
 namespace Qel::Sound
 {
 
-class SoundManager : public Generic::SystemBehaviour<SoundManager>
+struct SoundManagerValues
+{
+    // Designer values.
+    float m_bgmVolume{1.0f};
+    // Volume of interface sounds played by clip or by name.
+    float m_fxVolume{1.0f};
+    // Parent of the effect sources; this object when not set.
+    Platform::Handle<Platform::Transform> m_fxGroupRoot;
+    Platform::Handle<Platform::AudioSource> m_bgmAudioSource;
+    Platform::Handle<Platform::AudioSource> m_uiAudioSource;
+    std::vector<UISfx> m_uiSfx;
+    // Effect sources prepared by Initialize.
+    int m_maxFxBuffer{50};
+
+    friend bool operator==(const SoundManagerValues&, const SoundManagerValues&) = default;
+};
+
+class SoundManager : public Generic::SystemBehaviour<SoundManager>, public SoundManagerValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.Sound.SoundManager";
@@ -40,21 +57,12 @@ public:
         std::vector<Platform::Handle<Platform::AudioSource>> m_list;
     };
 
-    // Designer values.
-    float m_bgmVolume{1.0f};
-    // Volume of interface sounds played by clip or by name.
-    float m_fxVolume{1.0f};
-    // Parent of the effect sources; this object when not set.
-    Platform::Handle<Platform::Transform> m_fxGroupRoot;
-    Platform::Handle<Platform::AudioSource> m_bgmAudioSource;
-    Platform::Handle<Platform::AudioSource> m_uiAudioSource;
-    std::vector<UISfx> m_uiSfx;
-    // Effect sources prepared by Initialize.
-    int m_maxFxBuffer{50};
-
     SoundManager() = default;
     // A copy takes the designer values; it has prepared nothing and plays nothing.
-    SoundManager(const SoundManager& other);
+    SoundManager(const SoundManager& other)
+        : Generic::SystemBehaviour<SoundManager>(other), SoundManagerValues(other)
+    {
+    }
 
     // Prepares the sources and subscribes to OptionChanged the first time; every call applies the
     // sound option. The callback is never called.

@@ -18,6 +18,8 @@ struct UISfx
     // Unique without regard to letter case.
     std::string m_name;
     std::shared_ptr<const Platform::AudioClip> m_clip;
+
+    friend bool operator==(const UISfx&, const UISfx&) = default;
 };
 
 } // namespace Qel::Sound

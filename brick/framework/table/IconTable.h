@@ -17,19 +17,16 @@
 namespace Qel::Table
 {
 
-class IconTable : public Generic::SystemBehaviour<IconTable>
+struct IconTableValues
 {
-public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable";
     static constexpr std::string_view TYPE_NAME = "IconTable";
-
     enum class Category
     {
         Icon = 0,
         Shop = 1,
         Ship = 2,
     };
-
     struct AtlasInfo
     {
         static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable.AtlasInfo";
@@ -38,8 +35,18 @@ public:
         // Informative only: the lookup goes by the entry's position.
         Category m_category{Category::Icon};
         std::shared_ptr<const Platform::SpriteAtlas> m_spriteAtlas;
-    };
 
+        friend bool operator==(const AtlasInfo&, const AtlasInfo&) = default;
+    };
+    // Designer value: one entry per category, at the category's value.
+    std::vector<AtlasInfo> m_atlasInfos;
+
+    friend bool operator==(const IconTableValues&, const IconTableValues&) = default;
+};
+
+class IconTable : public Generic::SystemBehaviour<IconTable>, public IconTableValues
+{
+public:
     struct InternalAtlasInfo
     {
         static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable.InternalAtlasInfo";
@@ -50,12 +57,9 @@ public:
         std::map<std::string, std::shared_ptr<const Platform::Sprite>, std::less<>> m_dict;
     };
 
-    // Designer value: one entry per category, at the category's value.
-    std::vector<AtlasInfo> m_atlasInfos;
-
     IconTable() = default;
     // A copy takes the atlases, not the caches; it makes its own default icon.
-    IconTable(const IconTable& other) : SystemBehaviour(other), m_atlasInfos(other.m_atlasInfos) {}
+    IconTable(const IconTable& other) : Generic::SystemBehaviour<IconTable>(other), IconTableValues(other) {}
 
     // None when the category has no atlas; the default icon when its atlas has no such sprite.
     std::shared_ptr<const Platform::Sprite> GetIcon(std::string_view iconName, Category category);

@@ -15,18 +15,26 @@
 namespace Qel::Table
 {
 
-class TableManager : public Generic::SystemBehaviour<TableManager>
+struct TableManagerValues
+{
+    // Designer value: the table assets, at most one of each type.
+    std::vector<std::shared_ptr<const Table<>>> m_tables;
+
+    friend bool operator==(const TableManagerValues&, const TableManagerValues&) = default;
+};
+
+class TableManager : public Generic::SystemBehaviour<TableManager>, public TableManagerValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.TableManager";
     static constexpr std::string_view TYPE_NAME = "TableManager";
 
-    // Designer value: the table assets, at most one of each type.
-    std::vector<std::shared_ptr<const Table<>>> m_tables;
-
     TableManager() = default;
     // A copy lists the same assets and has loaded nothing.
-    TableManager(const TableManager& other) : SystemBehaviour(other), m_tables(other.m_tables) {}
+    TableManager(const TableManager& other)
+        : Generic::SystemBehaviour<TableManager>(other), TableManagerValues(other)
+    {
+    }
 
     // Loads the tables the first time; later calls do nothing. The callback is never called.
     // A second table of a type already loaded is reported and skipped.

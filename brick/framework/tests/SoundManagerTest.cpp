@@ -11,6 +11,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/events/Messenger.h"

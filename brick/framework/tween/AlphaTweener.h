@@ -15,19 +15,24 @@
 namespace Qel::Tween
 {
 
-class AlphaTweener : public Tweener
+struct AlphaTweenerValues
+{
+    // Designer values: opacities 0..1.
+    float from{1.0f};
+    float to{1.0f};
+
+    friend bool operator==(const AlphaTweenerValues&, const AlphaTweenerValues&) = default;
+};
+
+class AlphaTweener : public Tweener, public AlphaTweenerValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.AlphaTweener";
     static constexpr std::string_view TYPE_NAME = "AlphaTweener";
 
-    // Designer values: opacities 0..1.
-    float from{1.0f};
-    float to{1.0f};
-
     AlphaTweener() = default;
     // A copy looks its targets up again.
-    AlphaTweener(const AlphaTweener& other) : Tweener(other), from(other.from), to(other.to) {}
+    AlphaTweener(const AlphaTweener& other) : Tweener(other), AlphaTweenerValues(other) {}
 
     // 1 when the object has no target; setting it then does nothing.
     float Value();

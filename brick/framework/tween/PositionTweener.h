@@ -11,16 +11,23 @@
 namespace Qel::Tween
 {
 
-class PositionTweener : public Tweener
+struct PositionTweenerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.PositionTweener";
-    static constexpr std::string_view TYPE_NAME = "PositionTweener";
-
     // Designer values.
     Platform::Vector3 m_fromPosition;
     Platform::Vector3 m_toPosition;
     bool m_worldSpace{false};
+
+    friend bool operator==(const PositionTweenerValues&, const PositionTweenerValues&) = default;
+};
+
+class PositionTweener : public Tweener, public PositionTweenerValues
+{
+public:
+    PositionTweener() = default;
+    PositionTweener(const PositionTweener& other) : Tweener(other), PositionTweenerValues(other) {}
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.PositionTweener";
+    static constexpr std::string_view TYPE_NAME = "PositionTweener";
 
     Platform::Vector3 Value() const;
     void SetValue(Platform::Vector3 position);

@@ -11,16 +11,23 @@
 namespace Qel::Tween
 {
 
-class RotationTweener : public Tweener
+struct RotationTweenerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.RotationTweener";
-    static constexpr std::string_view TYPE_NAME = "RotationTweener";
-
     // Designer values, degrees.
     Platform::Vector3 m_fromEulerAngle;
     Platform::Vector3 m_toEulerAngle;
     bool m_isQuaternionLerp{false};
+
+    friend bool operator==(const RotationTweenerValues&, const RotationTweenerValues&) = default;
+};
+
+class RotationTweener : public Tweener, public RotationTweenerValues
+{
+public:
+    RotationTweener() = default;
+    RotationTweener(const RotationTweener& other) : Tweener(other), RotationTweenerValues(other) {}
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.RotationTweener";
+    static constexpr std::string_view TYPE_NAME = "RotationTweener";
 
     Platform::Quaternion Value() const { return GetTransform().LocalRotation(); }
     void SetValue(Platform::Quaternion rotation) { CachedTransform().SetLocalRotation(rotation); }

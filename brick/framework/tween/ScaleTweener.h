@@ -9,15 +9,22 @@
 namespace Qel::Tween
 {
 
-class ScaleTweener : public Tweener
+struct ScaleTweenerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.ScaleTweener";
-    static constexpr std::string_view TYPE_NAME = "ScaleTweener";
-
     // Designer values.
     Platform::Vector3 m_from{Platform::Vector3::One()};
     Platform::Vector3 m_to{Platform::Vector3::One()};
+
+    friend bool operator==(const ScaleTweenerValues&, const ScaleTweenerValues&) = default;
+};
+
+class ScaleTweener : public Tweener, public ScaleTweenerValues
+{
+public:
+    ScaleTweener() = default;
+    ScaleTweener(const ScaleTweener& other) : Tweener(other), ScaleTweenerValues(other) {}
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.ScaleTweener";
+    static constexpr std::string_view TYPE_NAME = "ScaleTweener";
 
     Platform::Vector3 Value() const { return GetTransform().LocalScale(); }
     void SetValue(Platform::Vector3 scale) { CachedTransform().SetLocalScale(scale); }

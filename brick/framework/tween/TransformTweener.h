@@ -12,17 +12,24 @@
 namespace Qel::Tween
 {
 
-class TransformTweener : public Tweener
+struct TransformTweenerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.TransformTweener";
-    static constexpr std::string_view TYPE_NAME = "TransformTweener";
-
     // Designer values. Without a start transform the cached placement is the start; without a
     // destination nothing moves.
     Platform::Handle<Platform::Transform> m_fromTransform;
     Platform::Handle<Platform::Transform> m_toTransform;
     bool m_parentWhenFinished{false};
+
+    friend bool operator==(const TransformTweenerValues&, const TransformTweenerValues&) = default;
+};
+
+class TransformTweener : public Tweener, public TransformTweenerValues
+{
+public:
+    TransformTweener() = default;
+    TransformTweener(const TransformTweener& other) : Tweener(other), TransformTweenerValues(other) {}
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.TransformTweener";
+    static constexpr std::string_view TYPE_NAME = "TransformTweener";
 
     // From the placement cached at creation or by the last TransformTo to `to`.
     static TransformTweener* Begin(Platform::SceneObject& object, float duration, Platform::Transform* to);

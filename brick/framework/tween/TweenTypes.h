@@ -43,6 +43,8 @@ struct CurveKey
     float value{0.0f};
     float inTangent{0.0f};
     float outTangent{0.0f};
+
+    friend bool operator==(const CurveKey&, const CurveKey&) = default;
 };
 
 struct AnimationCurve
@@ -57,6 +59,8 @@ struct AnimationCurve
     }
     // In place: no allocation once the keys have room.
     void SetDefault() { keys.assign(std::begin(DEFAULT_KEYS), std::end(DEFAULT_KEYS)); }
+
+    friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 };
 
 } // namespace Qel::Tween

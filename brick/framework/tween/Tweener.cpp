@@ -26,16 +26,6 @@ bool IsZero(float duration)
 }
 } // namespace
 
-Tweener::Tweener(const Tweener& other)
-    : Behaviour(other), m_playAtStart(other.m_playAtStart), m_easeType(other.m_easeType),
-      m_loopStyle(other.m_loopStyle), m_animationCurve(other.m_animationCurve),
-      m_useFixedUpdate(other.m_useFixedUpdate), m_ignoreTimeScale(other.m_ignoreTimeScale),
-      m_delay(other.m_delay), m_duration(other.m_duration), m_steeperCurves(other.m_steeperCurves),
-      m_tweenGroup(other.m_tweenGroup), m_ignoreDelayAtReverse(other.m_ignoreDelayAtReverse),
-      OnFinishEvent(other.OnFinishEvent)
-{
-}
-
 Platform::Transform& Tweener::CachedTransform()
 {
     if (!m_transform)

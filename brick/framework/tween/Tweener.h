@@ -22,12 +22,8 @@
 namespace Qel::Tween
 {
 
-class Tweener : public Platform::Behaviour
+struct TweenerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.Tweener";
-    static constexpr std::string_view TYPE_NAME = "Tweener";
-
     // Designer values; times in seconds.
     // Enabled, and so running, from creation.
     bool m_playAtStart{false};
@@ -45,6 +41,16 @@ public:
     int m_tweenGroup{0};
     // No delay when a run starts backwards.
     bool m_ignoreDelayAtReverse{false};
+
+    friend bool operator==(const TweenerValues&, const TweenerValues&) = default;
+};
+
+class Tweener : public Platform::Behaviour, public TweenerValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Tween.Tweener";
+    static constexpr std::string_view TYPE_NAME = "Tweener";
+
     // Called when a Once run ends, after the tweener has disabled itself.
     Platform::Event<> OnFinishEvent;
 
@@ -109,7 +115,10 @@ public:
 protected:
     Tweener() = default;
     // Designer values and listeners; no run state.
-    Tweener(const Tweener& other);
+    Tweener(const Tweener& other)
+        : Platform::Behaviour(other), TweenerValues(other), OnFinishEvent(other.OnFinishEvent)
+    {
+    }
 
     // Applies an eased factor to the property.
     virtual void OnUpdate(float factor, bool isFinished) = 0;

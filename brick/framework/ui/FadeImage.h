@@ -13,7 +13,15 @@
 namespace Qel::UI
 {
 
-class FadeImage : public Platform::Behaviour
+struct FadeImageValues
+{
+    // Designer value: the image on this object when unset.
+    Platform::Handle<Platform::UI::Image> m_targetImage;
+
+    friend bool operator==(const FadeImageValues&, const FadeImageValues&) = default;
+};
+
+class FadeImage : public Platform::Behaviour, public FadeImageValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.FadeImage";
@@ -21,11 +29,8 @@ public:
     // Seconds added to each wait, so a step follows the cross-fade it waits for.
     static constexpr float SETTLE_TIME = 0.05f;
 
-    // Designer value: the image on this object when unset.
-    Platform::Handle<Platform::UI::Image> m_targetImage;
-
     FadeImage() = default;
-    FadeImage(const FadeImage& other) : Behaviour(other), m_targetImage(other.m_targetImage) {}
+    FadeImage(const FadeImage& other) : Platform::Behaviour(other), FadeImageValues(other) {}
 
     // The image colour's alpha, at once; the image's object is active exactly when alpha > 0.
     void FadeSet(float alpha);

@@ -21,12 +21,6 @@ constexpr float DIGIT_OFFSET = 0.005f;
 constexpr float DIGIT_ADVANCE = 0.01f;
 } // namespace
 
-SpriteText::SpriteText(const SpriteText& other)
-    : Behaviour(other), m_maxPlace(other.m_maxPlace), m_refRenderer(other.m_refRenderer),
-      m_refSprites(other.m_refSprites), m_color(other.m_color)
-{
-}
-
 void SpriteText::OnCreated()
 {
     m_basePosition = GetTransform().LocalPosition();

@@ -17,22 +17,28 @@
 namespace Qel::UI
 {
 
-class SpriteText : public Platform::Behaviour
+struct SpriteTextValues
+{
+    // Designer values.
+    int m_maxPlace{4};
+    Platform::Handle<Platform::SpriteRenderer> m_refRenderer;
+    // The digit images by value, 0 to 9.
+    std::vector<std::shared_ptr<const Platform::Sprite>> m_refSprites;
+    Platform::Color m_color{Platform::Color::White()};
+
+    friend bool operator==(const SpriteTextValues&, const SpriteTextValues&) = default;
+};
+
+class SpriteText : public Platform::Behaviour, public SpriteTextValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.SpriteText";
     static constexpr std::string_view TYPE_NAME = "SpriteText";
     static constexpr std::string_view PLACE_NAME_PREFIX = "place_";
 
-    // Designer values.
-    int m_maxPlace{4};
-    Platform::Handle<Platform::SpriteRenderer> m_refRenderer;
-    // The digit images by value, 0 to 9.
-    std::vector<std::shared_ptr<const Platform::Sprite>> m_refSprites;
-
     SpriteText() = default;
     // A copy takes the designer values; it makes its own places.
-    SpriteText(const SpriteText& other);
+    SpriteText(const SpriteText& other) : Platform::Behaviour(other), SpriteTextValues(other) {}
 
     Platform::Color GetColor() const { return m_color; }
     // Recolours every place.
@@ -56,7 +62,6 @@ private:
     void HideFrom(std::size_t first);
 
     Platform::Vector3 m_basePosition{};
-    Platform::Color m_color{Platform::Color::White()};
     std::vector<Platform::Handle<Platform::SpriteRenderer>> m_renderers;
 };
 

@@ -64,18 +64,6 @@ bool IsArgumentEmpty(const Arguments& args, std::size_t index)
     return action && !*action;
 }
 
-UILayer::UILayer(const UILayer& other)
-    : Behaviour(other), m_layerType(other.m_layerType), m_closeByBackkey(other.m_closeByBackkey),
-      m_contentTransform(other.m_contentTransform), m_usingDefaultAnimation(other.m_usingDefaultAnimation),
-      m_usingOpenAnimation(other.m_usingOpenAnimation), m_usingCloseAnimation(other.m_usingCloseAnimation),
-      m_openDuration(other.m_openDuration), m_closeDuration(other.m_closeDuration),
-      m_openEaseType(other.m_openEaseType), m_closeEaseType(other.m_closeEaseType),
-      m_playDefaultTweener(other.m_playDefaultTweener), m_defaultTweeners(other.m_defaultTweeners),
-      m_openClipName(other.m_openClipName), m_closeClipName(other.m_closeClipName),
-      m_ratioTargets(other.m_ratioTargets)
-{
-}
-
 void UILayer::OnCreated()
 {
     Prepare();

@@ -37,24 +37,18 @@ Action ArgumentAction(const Arguments& args, std::size_t index);
 // Whether the element is missing or an empty std::any.
 bool IsArgumentEmpty(const Arguments& args, std::size_t index);
 
-class UILayer : public Platform::Behaviour
+struct UILayerValues
 {
-public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UILayer";
     static constexpr std::string_view TYPE_NAME = "UILayer";
     static constexpr std::string_view DEFAULT_OPEN_CLIP = "dialog_open";
     static constexpr std::string_view DEFAULT_CLOSE_CLIP = "dialog_close";
-    // Canvas units the content rises while opening and sinks while closing.
-    static constexpr float OPEN_SLIDE = 30.0f;
-    static constexpr float CLOSE_SLIDE = 20.0f;
-
     enum class Type
     {
         Hud = 0,
         Popup = 1,
         Tip = 2,
     };
-
     struct RatioOffset
     {
         static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UILayer.RatioOffset";
@@ -62,6 +56,8 @@ public:
 
         Platform::Handle<Platform::UI::RectTransform> m_offsetTarget;
         Platform::Vector2 m_offset{};
+
+        friend bool operator==(const RatioOffset&, const RatioOffset&) = default;
     };
     // Carried with the templates; nothing applies it.
     struct RatioOffsetTarget
@@ -72,8 +68,9 @@ public:
         std::string m_comment;
         float m_ratio{0.0f};
         std::vector<RatioOffset> m_offsets;
-    };
 
+        friend bool operator==(const RatioOffsetTarget&, const RatioOffsetTarget&) = default;
+    };
     // Designer values; durations in seconds.
     Type m_layerType{Type::Popup};
     bool m_closeByBackkey{false};
@@ -93,12 +90,22 @@ public:
     std::string m_closeClipName{DEFAULT_CLOSE_CLIP};
     std::vector<RatioOffsetTarget> m_ratioTargets;
 
+    friend bool operator==(const UILayerValues&, const UILayerValues&) = default;
+};
+
+class UILayer : public Platform::Behaviour, public UILayerValues
+{
+public:
+    // Canvas units the content rises while opening and sinks while closing.
+    static constexpr float OPEN_SLIDE = 30.0f;
+    static constexpr float CLOSE_SLIDE = 20.0f;
+
     // Called once after the layer has closed, then cleared.
     Action OnClosedCallback;
 
     UILayer() = default;
     // A copy takes the designer values; it is not open and has no callback.
-    UILayer(const UILayer& other);
+    UILayer(const UILayer& other) : Platform::Behaviour(other), UILayerValues(other) {}
 
     Type LayerType() const { return m_layerType; }
     bool IsStarted() const { return m_isStarted; }

@@ -80,17 +80,6 @@ bool CatchesPointer(const Platform::SceneObject& object)
 }
 } // namespace
 
-UIManager::UIManager(const UIManager& other)
-    : SingletonBehaviour(other), m_camera(other.m_camera), m_canvas(other.m_canvas),
-      m_inchToCm(other.m_inchToCm), m_dragThresholdCM(other.m_dragThresholdCM),
-      m_usingSafeCanvas(other.m_usingSafeCanvas), m_rootLayer(other.m_rootLayer),
-      m_hudLayer(other.m_hudLayer), m_popupLayer(other.m_popupLayer), m_popupStorage(other.m_popupStorage),
-      m_blankProgressBar(other.m_blankProgressBar), m_systemProgressBar(other.m_systemProgressBar),
-      m_fadeController(other.m_fadeController), m_uiPath(other.m_uiPath),
-      m_ratioConfigs(other.m_ratioConfigs), m_bannerSize(other.m_bannerSize)
-{
-}
-
 void UIManager::OnAwakeSingleton()
 {
     SingletonBehaviour::OnAwakeSingleton();

@@ -28,16 +28,10 @@ namespace Qel::UI
 
 class UIMessage;
 
-class UIManager : public Generic::SingletonBehaviour<UIManager>
+struct UIManagerValues
 {
-public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UIManager";
     static constexpr std::string_view TYPE_NAME = "UIManager";
-    static constexpr std::string_view MESSAGE_UI = "Message";
-    static constexpr std::string_view QUIT_UI = "Quit";
-    // Canvas units kept free at the bottom of the root layer.
-    static constexpr float BOTTOM_BAND = 120.0f;
-
     // One supported screen shape.
     struct RatioConfig
     {
@@ -55,8 +49,9 @@ public:
         // Read by the board.
         float m_boardScale{1.0f};
         bool m_availableTopBanner{false};
-    };
 
+        friend bool operator==(const RatioConfig&, const RatioConfig&) = default;
+    };
     // Designer values (the scene sets the containers and the indicators).
     // The scene's main camera when unset.
     Platform::Handle<Platform::Camera> m_camera;
@@ -78,9 +73,22 @@ public:
     // Read by nothing.
     float m_bannerSize{96.0f};
 
+    friend bool operator==(const UIManagerValues&, const UIManagerValues&) = default;
+};
+
+class UIManager : public Generic::SingletonBehaviour<UIManager>, public UIManagerValues
+{
+public:
+    static constexpr std::string_view MESSAGE_UI = "Message";
+    static constexpr std::string_view QUIT_UI = "Quit";
+    // Canvas units kept free at the bottom of the root layer.
+    static constexpr float BOTTOM_BAND = 120.0f;
+
     UIManager() = default;
     // A copy takes the designer values; it holds no layers.
-    UIManager(const UIManager& other);
+    UIManager(const UIManager& other) : Generic::SingletonBehaviour<UIManager>(other), UIManagerValues(other)
+    {
+    }
 
     // Opening, finding, closing. Layers are found by their exact name.
     // A popup or tip of the name already open (and not closing) only comes to the top: its Open

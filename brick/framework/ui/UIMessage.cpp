@@ -34,13 +34,6 @@ void RunAction(Action action)
 }
 } // namespace
 
-UIMessage::UIMessage(const UIMessage& other)
-    : UILayer(other), m_captionText(other.m_captionText), m_messageText(other.m_messageText),
-      m_leftButton(other.m_leftButton), m_leftButtonText(other.m_leftButtonText),
-      m_rightButton(other.m_rightButton), m_rightButtonText(other.m_rightButtonText)
-{
-}
-
 Action UIMessage::ActionAt(std::size_t index)
 {
     const Arguments& args = GetArguments();

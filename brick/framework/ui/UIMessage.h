@@ -12,14 +12,8 @@
 namespace Qel::UI
 {
 
-class UIMessage : public UILayer
+struct UIMessageValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UIMessage";
-    static constexpr std::string_view TYPE_NAME = "UIMessage";
-    static constexpr std::size_t ONE_BUTTON_ARGUMENTS = 4;
-    static constexpr std::size_t TWO_BUTTON_ARGUMENTS = 6;
-
     // Designer values; the caption is optional.
     Platform::Handle<Platform::UI::Text> m_captionText;
     Platform::Handle<Platform::UI::Text> m_messageText;
@@ -28,9 +22,20 @@ public:
     Platform::Handle<Platform::UI::Button> m_rightButton;
     Platform::Handle<Platform::UI::Text> m_rightButtonText;
 
+    friend bool operator==(const UIMessageValues&, const UIMessageValues&) = default;
+};
+
+class UIMessage : public UILayer, public UIMessageValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UIMessage";
+    static constexpr std::string_view TYPE_NAME = "UIMessage";
+    static constexpr std::size_t ONE_BUTTON_ARGUMENTS = 4;
+    static constexpr std::size_t TWO_BUTTON_ARGUMENTS = 6;
+
     UIMessage() = default;
     // A copy takes the designer values, not the actions.
-    UIMessage(const UIMessage& other);
+    UIMessage(const UIMessage& other) : UILayer(other), UIMessageValues(other) {}
 
     // Bound to the buttons' clicks by the template: close the box, then run that side's action.
     void OnLeftButton();

@@ -285,7 +285,8 @@ TEST(Prefs, SurvivesAProcessKilledWhileWriting)
             // The last save that returned is there; the one after it may have committed before
             // its report was written.
             EXPECT_GE(value, lastReturned) << "round " << round;
-            EXPECT_LE(value, std::max(lastReturned, lastSeen) + 1) << "round " << round;
+            // (A child starts from the value found, or from 0 in an empty store.)
+            EXPECT_LE(value, std::max({lastReturned, lastSeen, 0}) + 1) << "round " << round;
             lastSeen = value;
         }
         else

@@ -81,11 +81,11 @@ TEST(SingleInstance, DuplicateLineNamesTheTypeWhereThePolicyPutsIt)
         std::string expected;
     };
     const Case cases[] = {
-        {{LogLevel::Info, "Already allocated instance. Instance type: ", NameAt::After},
+        {{LogLevel::Info, "Already allocated instance. Instance type: ", InstanceNameAt::After},
          "Already allocated instance. Instance type: Service"},
-        {{LogLevel::Info, " already exists; the new copy is dropped.", NameAt::Before},
+        {{LogLevel::Info, " already exists; the new copy is dropped.", InstanceNameAt::Before},
          "Service already exists; the new copy is dropped."},
-        {{LogLevel::Warning, "A singleton can only be instantiated once!", NameAt::None},
+        {{LogLevel::Warning, "A singleton can only be instantiated once!", InstanceNameAt::None},
          "A singleton can only be instantiated once!"},
     };
     for (const Case& c : cases)
@@ -145,9 +145,9 @@ TEST(SingleInstance, SeekWritesItsLinesSearchesAndRegistersWhatItFinds)
 {
     Reset({});
     const InstanceLookup warnThenSearch{
-        .absent = {LogLevel::Warning, "seeking ", NameAt::After},
+        .absent = {LogLevel::Warning, "seeking ", InstanceNameAt::After},
         .search = InstanceSearch::Active,
-        .notFound = {LogLevel::Error, "none of ", NameAt::After},
+        .notFound = {LogLevel::Error, "none of ", InstanceNameAt::After},
     };
     {
         LogCapture log;

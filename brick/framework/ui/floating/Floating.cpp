@@ -9,12 +9,6 @@
 namespace Qel::UI
 {
 
-Floating::Floating(const Floating& other)
-    : Behaviour(other), m_autoDisappear(other.m_autoDisappear), m_duration(other.m_duration),
-      m_autoPlayTweener(other.m_autoPlayTweener), m_widgetDefDepthArray(other.m_widgetDefDepthArray)
-{
-}
-
 void Floating::OnCreated()
 {
     Prepare();

@@ -16,14 +16,8 @@
 namespace Qel::UI
 {
 
-class Floating : public Platform::Behaviour
+struct FloatingValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.Floating";
-    static constexpr std::string_view TYPE_NAME = "Floating";
-    // Depth steps one element takes in the driver's running depth.
-    static constexpr int DEPTH_STEP = 10;
-
     // Designer values; seconds.
     bool m_autoDisappear{true};
     // 0: no countdown.
@@ -32,9 +26,20 @@ public:
     // Not used.
     std::vector<int> m_widgetDefDepthArray;
 
+    friend bool operator==(const FloatingValues&, const FloatingValues&) = default;
+};
+
+class Floating : public Platform::Behaviour, public FloatingValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.Floating";
+    static constexpr std::string_view TYPE_NAME = "Floating";
+    // Depth steps one element takes in the driver's running depth.
+    static constexpr int DEPTH_STEP = 10;
+
     Floating() = default;
     // A copy takes the designer values; it is not handed out.
-    Floating(const Floating& other);
+    Floating(const Floating& other) : Platform::Behaviour(other), FloatingValues(other) {}
 
     // True from activation until release.
     bool IsValid() const { return m_isValid; }

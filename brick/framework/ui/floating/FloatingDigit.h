@@ -13,7 +13,15 @@
 namespace Qel::UI
 {
 
-class FloatingDigit : public Floating
+struct FloatingDigitValues
+{
+    // Designer value: the text renderer on this object or below when unset.
+    Platform::Handle<Platform::TextMesh> m_valueText;
+
+    friend bool operator==(const FloatingDigitValues&, const FloatingDigitValues&) = default;
+};
+
+class FloatingDigit : public Floating, public FloatingDigitValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.FloatingDigit";
@@ -27,11 +35,8 @@ public:
     // World units a second while fading.
     static constexpr float RISE_SPEED = 1.0f;
 
-    // Designer value: the text renderer on this object or below when unset.
-    Platform::Handle<Platform::TextMesh> m_valueText;
-
     FloatingDigit() = default;
-    FloatingDigit(const FloatingDigit& other) : Floating(other), m_valueText(other.m_valueText) {}
+    FloatingDigit(const FloatingDigit& other) : Floating(other), FloatingDigitValues(other) {}
 
     using Floating::Activate;
     // Shows `text` exactly; `depth` is not used.

@@ -29,23 +29,30 @@ void DiscardFloating(Platform::SceneObject& copy, std::string_view typeName);
 Platform::Vector3 WorldToScreenPosition(Platform::Vector3 worldPosition);
 } // namespace Detail
 
-template <class T, class D> class FloatingDriver : public Generic::SingletonBehaviour<T>
+template <class D> struct FloatingDriverValues
 {
-public:
-    // Designer values.
     std::string m_prefabPathName;
     // Used instead of the path when set.
     Platform::Handle<D> m_builtInPrefab;
     Platform::Handle<Platform::UI::RectTransform> m_anchor;
     int m_startDepth{0};
 
+    friend bool operator==(const FloatingDriverValues&, const FloatingDriverValues&) = default;
+};
+
+template <class T, class D>
+class FloatingDriver : public Generic::SingletonBehaviour<T>, public FloatingDriverValues<D>
+{
+public:
+    using Values = FloatingDriverValues<D>;
+    using Values::m_anchor;
+    using Values::m_builtInPrefab;
+    using Values::m_prefabPathName;
+    using Values::m_startDepth;
+
     FloatingDriver() = default;
     // A copy takes the designer values; it holds no elements.
-    FloatingDriver(const FloatingDriver& other)
-        : Generic::SingletonBehaviour<T>(other), m_prefabPathName(other.m_prefabPathName),
-          m_builtInPrefab(other.m_builtInPrefab), m_anchor(other.m_anchor), m_startDepth(other.m_startDepth)
-    {
-    }
+    FloatingDriver(const FloatingDriver& other) : Generic::SingletonBehaviour<T>(other), Values(other) {}
 
     // A pooled element, or a new one when the pool is empty; none when none can be made. It is
     // shown only while the driver is enabled.

@@ -9,19 +9,24 @@
 namespace Qel::UI
 {
 
-class FloatingManager : public Generic::SingletonBehaviour<FloatingManager>
+struct FloatingManagerValues
+{
+    // Designer values.
+    Platform::Handle<Platform::Camera> m_mainCamera;
+    Platform::Handle<Platform::Camera> m_uiCamera;
+
+    friend bool operator==(const FloatingManagerValues&, const FloatingManagerValues&) = default;
+};
+
+class FloatingManager : public Generic::SingletonBehaviour<FloatingManager>, public FloatingManagerValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.FloatingManager";
     static constexpr std::string_view TYPE_NAME = "FloatingManager";
 
-    // Designer values.
-    Platform::Handle<Platform::Camera> m_mainCamera;
-    Platform::Handle<Platform::Camera> m_uiCamera;
-
     FloatingManager() = default;
     FloatingManager(const FloatingManager& other)
-        : SingletonBehaviour(other), m_mainCamera(other.m_mainCamera), m_uiCamera(other.m_uiCamera)
+        : Generic::SingletonBehaviour<FloatingManager>(other), FloatingManagerValues(other)
     {
     }
 

@@ -11,20 +11,24 @@
 namespace Qel::UI
 {
 
-class ButtonCoolTimer : public Platform::Behaviour
+struct ButtonCoolTimerValues
 {
-public:
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.ButtonCoolTimer";
-    static constexpr std::string_view TYPE_NAME = "ButtonCoolTimer";
-
     // Designer values.
     Platform::Handle<Platform::UI::Image> m_coolTimeImage;
     // Seconds of game time.
     float m_intervalTime{1.0f};
 
+    friend bool operator==(const ButtonCoolTimerValues&, const ButtonCoolTimerValues&) = default;
+};
+
+class ButtonCoolTimer : public Platform::Behaviour, public ButtonCoolTimerValues
+{
+public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.ButtonCoolTimer";
+    static constexpr std::string_view TYPE_NAME = "ButtonCoolTimer";
+
     ButtonCoolTimer() = default;
-    ButtonCoolTimer(const ButtonCoolTimer& other)
-        : Behaviour(other), m_coolTimeImage(other.m_coolTimeImage), m_intervalTime(other.m_intervalTime)
+    ButtonCoolTimer(const ButtonCoolTimer& other) : Platform::Behaviour(other), ButtonCoolTimerValues(other)
     {
     }
 

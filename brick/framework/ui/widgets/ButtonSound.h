@@ -10,17 +10,22 @@
 namespace Qel::UI
 {
 
-class ButtonSound : public Platform::Behaviour
+struct ButtonSoundValues
+{
+    // Designer value: the interface sound's name.
+    std::string m_sfxName;
+
+    friend bool operator==(const ButtonSoundValues&, const ButtonSoundValues&) = default;
+};
+
+class ButtonSound : public Platform::Behaviour, public ButtonSoundValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.ButtonSound";
     static constexpr std::string_view TYPE_NAME = "ButtonSound";
 
-    // Designer value: the interface sound's name.
-    std::string m_sfxName;
-
     ButtonSound() = default;
-    ButtonSound(const ButtonSound& other) : Behaviour(other), m_sfxName(other.m_sfxName) {}
+    ButtonSound(const ButtonSound& other) : Platform::Behaviour(other), ButtonSoundValues(other) {}
 
 protected:
     void OnEnabled() override;

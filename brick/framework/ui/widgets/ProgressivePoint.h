@@ -12,20 +12,25 @@
 namespace Qel::UI::Helper
 {
 
-class ProgressivePoint : public Platform::Behaviour
+struct ProgressivePointValues
+{
+    // Designer values: seconds, and the label (the one on this object when unset).
+    float m_duration{1.0f};
+    Platform::Handle<Platform::UI::Text> m_text;
+
+    friend bool operator==(const ProgressivePointValues&, const ProgressivePointValues&) = default;
+};
+
+class ProgressivePoint : public Platform::Behaviour, public ProgressivePointValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.Helper.ProgressivePoint";
     static constexpr std::string_view TYPE_NAME = "ProgressivePoint";
     static constexpr std::string_view VALUE_FORMAT = "{0:n0}";
 
-    // Designer values: seconds, and the label (the one on this object when unset).
-    float m_duration{1.0f};
-    Platform::Handle<Platform::UI::Text> m_text;
-
     ProgressivePoint() = default;
     ProgressivePoint(const ProgressivePoint& other)
-        : Behaviour(other), m_duration(other.m_duration), m_text(other.m_text)
+        : Platform::Behaviour(other), ProgressivePointValues(other)
     {
     }
 

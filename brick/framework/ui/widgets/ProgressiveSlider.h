@@ -10,19 +10,24 @@
 namespace Qel::UI::Helper
 {
 
-class ProgressiveSlider : public Platform::Behaviour
+struct ProgressiveSliderValues
+{
+    // Designer values: seconds, and the slider (the one on this object when unset).
+    float m_duration{1.0f};
+    Platform::Handle<Platform::UI::Slider> m_slider;
+
+    friend bool operator==(const ProgressiveSliderValues&, const ProgressiveSliderValues&) = default;
+};
+
+class ProgressiveSlider : public Platform::Behaviour, public ProgressiveSliderValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.Helper.ProgressiveSlider";
     static constexpr std::string_view TYPE_NAME = "ProgressiveSlider";
 
-    // Designer values: seconds, and the slider (the one on this object when unset).
-    float m_duration{1.0f};
-    Platform::Handle<Platform::UI::Slider> m_slider;
-
     ProgressiveSlider() = default;
     ProgressiveSlider(const ProgressiveSlider& other)
-        : Behaviour(other), m_duration(other.m_duration), m_slider(other.m_slider)
+        : Platform::Behaviour(other), ProgressiveSliderValues(other)
     {
     }
 

@@ -11,18 +11,23 @@
 namespace Qel::UI
 {
 
-class ToggleImage : public Platform::Behaviour
+struct ToggleImageValues
+{
+    // Designer value.
+    Platform::Handle<Platform::UI::Image> m_offImage;
+
+    friend bool operator==(const ToggleImageValues&, const ToggleImageValues&) = default;
+};
+
+class ToggleImage : public Platform::Behaviour, public ToggleImageValues
 {
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.ToggleImage";
     static constexpr std::string_view TYPE_NAME = "ToggleImage";
     static constexpr float FADE_TIME = 0.1f;
 
-    // Designer value.
-    Platform::Handle<Platform::UI::Image> m_offImage;
-
     ToggleImage() = default;
-    ToggleImage(const ToggleImage& other) : Behaviour(other), m_offImage(other.m_offImage) {}
+    ToggleImage(const ToggleImage& other) : Platform::Behaviour(other), ToggleImageValues(other) {}
 
 protected:
     void OnCreated() override;
