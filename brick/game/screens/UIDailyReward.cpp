@@ -111,6 +111,7 @@ void UIDailyReward::OnOpen()
     }
     const bool newDay = PlayerManager::IsNewDailyCheck();
     m_checked = !newDay;
+    m_shownTime = std::chrono::seconds{-1};
     if (Platform::UI::Button* claim = m_claimButton.Get())
     {
         claim->SetInteractable(newDay && rows > 0);
@@ -150,9 +151,13 @@ void UIDailyReward::OnFrame()
 
 void UIDailyReward::UpdateNextRewardTime()
 {
-    if (Platform::UI::Text* claimText = m_claimText.Get())
+    Platform::UI::Text* claimText = m_claimText.Get();
+    const std::chrono::seconds now = TimeOfDay();
+    // Written when the shown second changes, not every frame.
+    if (claimText && now != m_shownTime)
     {
-        claimText->SetText(Countdown(TimeOfDay()));
+        m_shownTime = now;
+        claimText->SetText(Countdown(now));
     }
 }
 

@@ -107,6 +107,7 @@ private:
 
     std::vector<Platform::Handle<DailyRewardInfo>> m_dailyRewards;
     bool m_checked{false};
+    std::chrono::seconds m_shownTime{-1};
     static inline TimeOfDayClock s_clock;
 };
 
