@@ -24,8 +24,10 @@
 #include "tile_maze/grid/GridHelper.h"
 #include "tile_maze/grid/GridManager.h"
 #include "tile_maze/grid/OrvnGrid.h"
+#include "tile_maze/scenes/GameUi.h"
 #include "tile_maze/scenes/MazeUi.h"
 #include "tile_maze/scenes/Templates.h"
+#include "tile_maze/scenes/TestScenes.h"
 #include "tile_maze/themes/ThemeCatalog.h"
 
 using namespace Platform;
@@ -123,6 +125,7 @@ void BuildCamera(Parts& parts)
 void BuildCanvas(Parts&)
 {
     MazeUi::Canvas(TileMazeScenes::CANVAS_OBJECT, GAME_CANVAS_ORDER);
+    GameUi::Build();
 }
 
 void BuildEffects(Parts&)
@@ -195,6 +198,7 @@ void Wire(const Parts& parts)
 void TileMazeScenes::Register()
 {
     GameSceneRegistry::Register(WorldManager::GAME_SCENE, [] { BuildGameScene(USUAL_ORDER); });
+    TestScenes::Register();
 }
 
 void TileMazeScenes::BuildGameScene(std::span<const int> order)

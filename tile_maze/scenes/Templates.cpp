@@ -47,6 +47,8 @@ constexpr Color DISCO_COLOUR{0.82f, 0.84f, 0.90f, 1.0f};
 constexpr Color WORM_COLOUR{0.95f, 0.65f, 0.35f, 1.0f};
 constexpr Color GEM_COLOUR{0.35f, 0.85f, 1.0f, 1.0f};
 constexpr Color DISCO_LIGHT_START{1.0f, 0.2f, 0.6f, 0.45f};
+// The interface colour after a win in themes with the colour animation, readable on the dark field.
+constexpr Color UI_AFTER_WIN{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr float WALL_HEIGHT = 0.6f;
 constexpr float BALL_SIZE = 0.8f;
 constexpr float BALL_RADIUS = 0.4f;
@@ -349,13 +351,13 @@ void TileMazeTemplates::RegisterAll()
     Resources::RegisterTemplate(WORM, &BuildWorm);
     Resources::RegisterTemplate(
         BASE_MATERIALS,
-        [] { return BuildMaterials<ThemeMaterials>("ThemeMaterials", MazeUi::WHITE, MazeUi::INK); });
+        [] { return BuildMaterials<ThemeMaterials>("ThemeMaterials", MazeUi::WHITE, UI_AFTER_WIN); });
     Resources::RegisterTemplate(
         DISCO_MATERIALS, []
-        { return BuildMaterials<DiscoThemeMaterials>("DiscoThemeMaterials", MazeUi::WHITE, MazeUi::INK); });
+        { return BuildMaterials<DiscoThemeMaterials>("DiscoThemeMaterials", MazeUi::WHITE, UI_AFTER_WIN); });
     Resources::RegisterTemplate(
         WORM_MATERIALS,
-        [] { return BuildMaterials<WormThemeMaterials>("WormThemeMaterials", MazeUi::WHITE, MazeUi::INK); });
+        [] { return BuildMaterials<WormThemeMaterials>("WormThemeMaterials", MazeUi::WHITE, UI_AFTER_WIN); });
     Resources::RegisterTemplate(DISCO_LIGHT, &BuildDiscoLight);
     Resources::RegisterTemplate(GEM, &BuildGem);
     Resources::RegisterTemplate(SOUTH_BORDER, &BuildSouthBorder);

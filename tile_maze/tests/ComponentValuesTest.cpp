@@ -7,19 +7,24 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/testing/ValuesCopyCheck.h"
-#include "tile_maze/grid/Tile.h"
+#include "platform/ui/InputField.h"
 #include "tile_maze/StartSceneManager.h"
 #include "tile_maze/data/DataManager.h"
 #include "tile_maze/data/GameConfig.h"
+#include "tile_maze/debug/TestMenu.h"
 #include "tile_maze/effects/VictoryEffects.h"
 #include "tile_maze/gems/Gems.h"
 #include "tile_maze/grid/GridBuilder.h"
 #include "tile_maze/grid/GridHelper.h"
 #include "tile_maze/grid/GridManager.h"
 #include "tile_maze/grid/OrvnGrid.h"
+#include "tile_maze/grid/Tile.h"
 #include "tile_maze/player/OrvanaPlayerController.h"
 #include "tile_maze/player/Player.h"
 #include "tile_maze/player/TilePainter.h"
+#include "tile_maze/points/Points.h"
+#include "tile_maze/screens/Popups.h"
+#include "tile_maze/screens/Screens.h"
 #include "tile_maze/themes/ThemeMaterials.h"
 #include "tile_maze/views/BallViews.h"
 #include "tile_maze/views/PaintedTileAnimatorController.h"
@@ -151,4 +156,46 @@ TEST(ComponentValues, ViewsAndEffectsKeepEveryValueInACopy)
     ExpectCopyKeepsValues<WormPlayerView, WormPlayerViewValues>(
         "WormPlayerView",
         [](WormPlayerView& w, SceneObject& outside) { w.snakeTransform = &outside.GetTransform(); });
+}
+
+TEST(ComponentValues, ScreensKeepEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<UVictory, UVictoryValues>("UVictory",
+                                                    [](UVictory& v, SceneObject& outside)
+                                                    {
+                                                        v.DisplayUIDelay = 2.0f;
+                                                        v.victoryText = "Done {0}";
+                                                        v.deactivateOnVictory = {&outside};
+                                                    });
+    ExpectCopyKeepsValues<UGameScreen, UGameScreenValues>(
+        "UGameScreen", [](UGameScreen& g, SceneObject& outside) { g.root = &outside; });
+    ExpectCopyKeepsValues<USettings, USettingsValues>("USettings", [](USettings& s, SceneObject& outside)
+                                                      { s.themesAttentionMarker = &outside; });
+    ExpectCopyKeepsValues<UThemesScreen, UAnimatedPopupValues, UThemesScreenValues>(
+        "UThemesScreen",
+        [](UThemesScreen& t, SceneObject& outside)
+        {
+            t.closePopupButton = {outside.AddComponent<UI::Button>()};
+            t.selectThemeButtons = {outside.AddComponent<USelectThemeButton>()};
+        });
+    ExpectCopyKeepsValues<USelectThemeButton, USelectThemeButtonValues>(
+        "USelectThemeButton",
+        [](USelectThemeButton& b, SceneObject&) { b.targetTheme = std::make_shared<ThemeData>(); });
+    ExpectCopyKeepsValues<UTestMenu, UTestMenuValues>("UTestMenu",
+                                                      [](UTestMenu& m, SceneObject& outside)
+                                                      {
+                                                          m.gameSceneName = "Other";
+                                                          m.targetLevelInputField =
+                                                              outside.AddComponent<UI::InputField>();
+                                                      });
+    ExpectCopyKeepsValues<UPerfect, UPerfectValues>("UPerfect",
+                                                    [](UPerfect& p, SceneObject&)
+                                                    {
+                                                        p.OutOfRangeMessage = "WOW";
+                                                        p.Messages[0] = "OK";
+                                                    });
+    ExpectCopyKeepsValues<ComboManager, ComboManagerValues>("ComboManager", [](ComboManager& c, SceneObject&)
+                                                            { c.pitchStep = 0.1f; });
+    ExpectCopyKeepsValues<UGamePoints, UGamePointsValues>("UGamePoints", [](UGamePoints& g, SceneObject&)
+                                                          { g.comboAnimatedTextPrefab = "combo"; });
 }
