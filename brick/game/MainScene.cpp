@@ -1,7 +1,7 @@
 #include "brick/game/MainScene.h"
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelManager.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/Log.h"
-#include "brick/game/EventMessenger.h"
-#include "brick/game/Options.h"
+#include "brick/framework/Options.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "brick/framework/EventMessenger.h"
+#include "brick/framework/Options.h"
 #include "brick/framework/sound/SoundManager.h"
-#include "brick/game/EventMessenger.h"
-#include "brick/game/Options.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/pool/ObjectPoolManager.h"
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/floating/FloatingDigitDriver.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/ball/Angles.h"
 #include "brick/game/ball/Guider.h"
 #include "brick/game/board/BrickPlayBoard.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/pool/ObjectPoolManager.h"
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/floating/FloatingDigitDriver.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/ball/Ball.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/cells/Supporter.h"

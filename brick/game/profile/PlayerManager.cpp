@@ -5,9 +5,9 @@
 #include <limits>
 #include <numeric>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/Log.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/data/DailyReward.h"
 #include "brick/game/data/ItemTable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "brick/game/EventMessenger.h"
+#include "brick/framework/EventMessenger.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/ui/widgets/ButtonExt.h"
-#include "brick/game/EventMessenger.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"

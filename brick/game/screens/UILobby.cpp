@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/MainScene.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/profile/PlayerManager.h"

@@ -1,8 +1,8 @@
 #include "brick/game/screens/UIPause.h"
 
+#include "brick/framework/EventMessenger.h"
+#include "brick/framework/Options.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
-#include "brick/game/Options.h"
 #include "brick/game/scenes/SubsceneManager.h"
 #include "brick/game/screens/ScreenArgs.h"
 #include "platform/core/Time.h"

@@ -1,9 +1,9 @@
 #include "brick/game/screens/UIResult.h"
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/level/LevelData.h"
 #include "brick/game/profile/PlayerManager.h"

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <optional>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/Timeline.h"
-#include "brick/game/screens/WidgetState.h"
 #include "brick/game/screens/UIRewardMessage.h"
+#include "brick/game/screens/WidgetState.h"
 #include "brick/game/services/Advertising.h"
 #include "platform/core/Format.h"
 #include "platform/core/ResetHook.h"

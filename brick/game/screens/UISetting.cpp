@@ -1,10 +1,10 @@
 #include "brick/game/screens/UISetting.h"
 
+#include "brick/framework/EventMessenger.h"
+#include "brick/framework/Options.h"
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/MainScene.h"
-#include "brick/game/Options.h"
 #include "brick/game/services/SocialPlatform.h"
 #include "platform/core/Application.h"
 #include "platform/services/GameServices.h"

@@ -1,8 +1,8 @@
 #include "brick/game/services/SocialPlatform.h"
 
 #include "brick/framework/Log.h"
+#include "brick/framework/Options.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/Options.h"
 #include "brick/game/config/Configure.h"
 #include "platform/core/Application.h"
 

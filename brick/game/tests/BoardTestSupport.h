@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/sound/SoundManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/board/ILauncher.h"
 #include "brick/game/cells/Destroyable.h"

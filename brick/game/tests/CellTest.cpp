@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "brick/game/Options.h"
+#include "brick/framework/Options.h"
 #include "brick/game/actions/Fader.h"
 #include "brick/game/ball/Ball.h"
 #include "brick/game/cells/EntityRef.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <map>
 
-#include "brick/game/Options.h"
+#include "brick/framework/Options.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/config/ConfigureAsset.h"
 #include "platform/core/Log.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "brick/framework/Options.h"
 #include "brick/game/MainScene.h"
-#include "brick/game/Options.h"
 #include "brick/game/services/AppLink.h"
 #include "brick/game/services/Share.h"
 #include "brick/game/services/SocialPlatform.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "brick/game/EventMessenger.h"
+#include "brick/framework/EventMessenger.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/tests/PlayFieldTestSupport.h"
 #include "platform/core/Log.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/UIMessage.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "brick/game/Options.h"
+#include "brick/framework/Options.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/GameScreens.h"
 #include "brick/game/screens/ScreenContent.h"

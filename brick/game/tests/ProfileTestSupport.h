@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/table/IconTable.h"
 #include "brick/framework/table/TableManager.h"
 #include "brick/framework/table/TextTable.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/data/DailyReward.h"
 #include "brick/game/data/ItemTable.h"

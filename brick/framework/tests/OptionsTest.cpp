@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "brick/game/Options.h"
+#include "brick/framework/Options.h"
 #include "platform/core/Prefs.h"
 
 namespace

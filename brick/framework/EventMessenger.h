@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "brick/game/Message.h"
+#include "brick/framework/Message.h"
 #include "platform/events/Messenger.h"
 
 namespace Talvor

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "brick/game/EventMessenger.h"
+#include "brick/framework/EventMessenger.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
