@@ -1,0 +1,2 @@
+#pragma once
+#  include "uni/touch/TouchLayer.h"

@@ -1,0 +1,2 @@
+#include "snake/Snake.h"
+#include "tile_maze/Maze.h"

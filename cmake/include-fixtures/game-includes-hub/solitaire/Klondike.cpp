@@ -1,0 +1,2 @@
+#include "shell/MainAll.h"
+#include "shell/hub/ShellApp.h"

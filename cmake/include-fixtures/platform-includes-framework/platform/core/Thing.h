@@ -1,0 +1,5 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Other.h"
+#include "uni/ui/MenuButton.h"

@@ -1,0 +1,1 @@
+#include "brick/game/MainScene.h"

@@ -1,0 +1,2 @@
+#include "shell/hub/ShellApp.h"
+#include "solitaire/Klondike.h"

@@ -1,0 +1,2 @@
+#include "snake/Snake.h"
+#include "shell/AdsAll.h"
