@@ -19,9 +19,10 @@ SWIPE = 150
 STEP = {"U": (0, -SWIPE), "D": (0, SWIPE), "L": (-SWIPE, 0), "R": (SWIPE, 0)}
 # The moves that paint every floor cell of the three first levels, each from its start cell.
 LEVELS = ["RUL", "URDLDRL", "RULDRDURDR"]
-SWIPE_SECONDS = 0.55
+# Room for slow builds (sanitizers, a software renderer): a slide takes at most 0.3 s of game time.
+SWIPE_SECONDS = 0.8
 # A new player's theme fades its colours in 1 s before the victory screen takes taps.
-VICTORY_WAIT = 2.0
+VICTORY_WAIT = 3.0
 MIN_COLOURS = 8
 
 
@@ -34,9 +35,9 @@ def write_script(path):
             dx, dy = STEP[move]
             x, y = CENTRE
             lines.append(f"{t:.2f} down {x} {y}")
-            lines.append(f"{t + 0.05:.2f} move {x + dx // 2} {y + dy // 2}")
-            lines.append(f"{t + 0.10:.2f} move {x + dx} {y + dy}")
-            lines.append(f"{t + 0.15:.2f} up {x + dx} {y + dy}")
+            lines.append(f"{t + 0.08:.2f} move {x + dx // 2} {y + dy // 2}")
+            lines.append(f"{t + 0.16:.2f} move {x + dx} {y + dy}")
+            lines.append(f"{t + 0.24:.2f} up {x + dx} {y + dy}")
             t += SWIPE_SECONDS
         t += VICTORY_WAIT
         lines.append(f"{t - 0.2:.2f} screenshot level{number}_won.png")
