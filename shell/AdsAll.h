@@ -20,12 +20,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/AdsFacade.h"
 
 struct AdsAllValues
 {
-    using Clock = std::chrono::system_clock;
-    using TimePoint = Clock::time_point;
+    using TimePoint = Platform::WallClock::TimePoint;
     // Opportunities needed per shown interstitial (a scene value; 0 when unset).
     int interstitialFrequency{0};
     int interstitialOpportunityCount{0};
@@ -122,9 +122,9 @@ public:
     static void UnregisterRewardReceiver(int game, const Platform::Component& receiver);
     static bool HasRewardReceiver(int game);
 
-    // The wall clock of the gate (tests give one of their own).
-    void SetClock(std::function<TimePoint()> clock) { m_clock = std::move(clock); }
-    TimePoint Now() const { return m_clock ? m_clock() : Clock::now(); }
+    // The gate's wall clock: the application's time of day, which moves with the frames of a
+    // run on fixed frames (tests set it too).
+    static TimePoint Now() { return Platform::WallClock::Now(); }
 
 private:
     Platform::Routine ReWardVideoDelay();
@@ -132,8 +132,6 @@ private:
     static void RouteReward(int game);
     static void SetRewardReceiver(int game, const Platform::Component& receiver, std::function<void()> grant);
     bool ShowOwnPromotionIfAvailable();
-
-    std::function<TimePoint()> m_clock;
 
     // A grant is waiting for the end of the frame; a second grant meanwhile is the same video's.
     bool m_rewardPending{false};

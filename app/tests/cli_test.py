@@ -10,7 +10,7 @@ import tempfile
 from png import distinct_colours, read_png
 
 # Every option and environment variable the help text must explain.
-OPTIONS = ["--headless", "--scene", "--seconds", "--screenshot", "--script", "--size", "--seed", "--log",
+OPTIONS = ["--headless", "--scene", "--seconds", "--fixed-delta", "--screenshot", "--script", "--size", "--seed", "--log",
            "--tour", "--help", "HUB_USER_DATA", "HUB_LOG"]
 # A line the runtime logs after the ads start-up has switched the log off.
 LATE_LOG_LINE = "Ad network initialised"

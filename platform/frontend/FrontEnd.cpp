@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WallClock.h"
 #include "platform/frontend/OffScreen.h"
 #include "platform/frontend/Painter.h"
 #include "platform/frontend/RunClock.h"
@@ -37,7 +39,6 @@ namespace Platform::FrontEnd
 
 namespace
 {
-constexpr float HEADLESS_FRAME = static_cast<float>(RunClock::HEADLESS_FRAME);
 constexpr int DEFAULT_FPS = 60;
 constexpr int MIN_WIDTH = 90;
 constexpr int MIN_HEIGHT = 160;
@@ -221,20 +222,25 @@ public:
         }
         OffScreen offScreen;
         ScreenCapture::SetPixelSource([&offScreen](DecodedImage& image) { return offScreen.Capture(image); });
+        // Also the road of a window that could not open: headless frames are always fixed.
+        const double fixed = FrameDelta(m_options);
+        FollowFixedFrames(fixed > 0.0 ? fixed : RunClock::HEADLESS_FRAME);
         start();
         LoadScript();
         const double seconds = m_options.seconds < 0.0 ? DEFAULT_HEADLESS_SECONDS : m_options.seconds;
+        const auto delta = static_cast<float>(m_clock.frameLength);
         while (m_clock.Seconds() < seconds && !Runtime::QuitRequested() && !StopSignalled())
         {
             RunScript(nullptr);
-            Runtime::Frame(HEADLESS_FRAME);
-            m_clock.AddHeadlessFrame();
+            Runtime::Frame(delta);
+            m_clock.AddFrame();
         }
         if (!m_options.screenshot.empty())
         {
             TakeScreenshot(m_options.screenshot);
         }
         Runtime::SendApplicationQuit();
+        WallClock::SetSource(nullptr);
         ScreenCapture::SetPixelSource(nullptr);
         return m_failed ? EXIT_FAILURE : EXIT_SUCCESS;
     }
@@ -288,6 +294,8 @@ public:
             PhoneBridge::SetMoveTaskToBackHandler([window] { SDL_MinimizeWindow(window); });
             InputFeeder::SetMouseAsTouch(true);
             UpdateScreen(window);
+            const double fixed = FrameDelta(m_options);
+            FollowFixedFrames(fixed);
             start();
             LoadScript();
 
@@ -298,16 +306,33 @@ public:
             {
                 running = PumpEvents(window);
                 const Uint64 now = SDL_GetPerformanceCounter();
-                float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+                float delta = static_cast<float>(fixed);
+                if (fixed <= 0.0)
+                {
+                    delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+                    delta = std::min(delta, static_cast<float>(MAX_FIXED_DELTA));
+                }
                 last = now;
-                delta = std::min(delta, 0.25f);
                 RunScript(window);
                 Runtime::Frame(delta);
                 SDL_RenderPresent(renderer);
-                m_clock.AddReal(delta);
+                if (fixed > 0.0)
+                {
+                    m_clock.AddFrame();
+                }
+                else
+                {
+                    m_clock.AddReal(delta);
+                }
                 if (m_options.seconds >= 0.0 && m_clock.Seconds() >= m_options.seconds)
                 {
                     break;
+                }
+                // Fixed frames follow one another as fast as they are drawn: the run's outcome
+                // depends on their count alone, and a slow machine only takes longer.
+                if (fixed > 0.0)
+                {
+                    continue;
                 }
                 const int fps =
                     Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DEFAULT_FPS;
@@ -323,6 +348,7 @@ public:
                 TakeScreenshot(m_options.screenshot);
             }
             Runtime::SendApplicationQuit();
+            WallClock::SetSource(nullptr);
             Runtime::RemoveSystem(&drawSystem);
             ScreenCapture::SetPixelSource(nullptr);
             PhoneBridge::SetMoveTaskToBackHandler(nullptr);
@@ -355,6 +381,24 @@ private:
     private:
         Session& m_session;
     };
+
+    // On fixed frames the run's clock counts them, and the time of day moves with it.
+    void FollowFixedFrames(double frameLength)
+    {
+        if (frameLength <= 0.0)
+        {
+            m_clock.frameLength = 0.0;
+            return;
+        }
+        m_clock.frameLength = frameLength;
+        const WallClock::TimePoint start = WallClock::Clock::now();
+        WallClock::SetSource(
+            [this, start]
+            {
+                return start + std::chrono::duration_cast<WallClock::Clock::duration>(
+                                   std::chrono::duration<double>(m_clock.Seconds()));
+            });
+    }
 
     void LoadScript()
     {
@@ -652,22 +696,40 @@ private:
     std::size_t m_next{0};
     std::vector<Vector2> m_pendingUp;
 };
+
+// A finite number and nothing after it.
+bool ReadSeconds(const std::string& text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
 } // namespace
 
 const char* Usage()
 {
     return "usage: hub [options]\n"
-           "  --headless          run without a window: fixed frames of 1/60 s as fast as the machine goes;\n"
+           "  --headless          run without a window: fixed frames (1/60 s unless --fixed-delta gives\n"
+           "                      another length) as fast as the machine goes;\n"
            "                      also chosen when no window can be opened\n"
            "  --scene NAME        start in the scene NAME instead of the splash (build index 0)\n"
-           "  --seconds N         stop after N seconds (N >= 0): simulated seconds of the game's clock\n"
-           "                      headless (default 10), wall-clock seconds in the window (default: run\n"
-           "                      until the window closes)\n"
+           "  --seconds N         stop after N seconds (N >= 0) of the run's clock: simulated seconds on\n"
+           "                      fixed frames (headless, default 10; a scripted window; --fixed-delta),\n"
+           "                      else wall-clock seconds in the window (default: until it closes)\n"
+           "  --fixed-delta S     every frame advances the game by exactly S seconds (0.001 to 0.25),\n"
+           "                      and the window draws frames one after another as fast as it can, so\n"
+           "                      a run does the same however fast or slow the machine is; --seconds,\n"
+           "                      script times and the time of day follow that simulated clock.\n"
+           "                      --script implies --fixed-delta 1/60 s; --fixed-delta 0 keeps the\n"
+           "                      wall clock (a script at the real pace). Without --script a window\n"
+           "                      runs on the wall clock, as a person plays; headless always steps\n"
+           "                      fixed frames\n"
            "  --screenshot FILE   when the run ends, write the last frame as a PNG to FILE (a path,\n"
            "                      relative to the working folder); headless runs draw it off-screen;\n"
            "                      a picture that cannot be written makes the exit status 1\n"
            "  --script FILE       timed taps, clicks, keys, screenshots and quit, one per line, at\n"
-           "                      seconds of the run's clock (format in platform/frontend/Script.h)\n"
+           "                      seconds of the run's clock (format in platform/frontend/Script.h);\n"
+           "                      implies --fixed-delta 1/60 s unless --fixed-delta is given\n"
            "  --size WxH          window size in pixels, at least 90x160 (default 540x960); the game\n"
            "                      screen is the largest 9:16 box inside, headless too when given\n"
            "                      (headless default 1080x1920)\n"
@@ -733,12 +795,23 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
             {
                 return false;
             }
-            char* end = nullptr;
-            options.seconds = std::strtod(text.c_str(), &end);
-            if (text.empty() || !end || *end != '\0' || !std::isfinite(options.seconds) ||
-                options.seconds < 0.0)
+            if (!ReadSeconds(text, options.seconds) || options.seconds < 0.0)
             {
                 error = "--seconds needs a number of seconds, at least 0";
+                return false;
+            }
+        }
+        else if (arg == "--fixed-delta")
+        {
+            if (!value(text))
+            {
+                return false;
+            }
+            if (!ReadSeconds(text, options.fixedDelta) ||
+                (options.fixedDelta != 0.0 &&
+                 (options.fixedDelta < MIN_FIXED_DELTA || options.fixedDelta > MAX_FIXED_DELTA)))
+            {
+                error = "--fixed-delta needs 0 (the wall clock) or seconds from 0.001 to 0.25";
                 return false;
             }
         }
@@ -794,6 +867,19 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         }
     }
     return true;
+}
+
+double FrameDelta(const Options& options)
+{
+    if (options.fixedDelta > 0.0)
+    {
+        return options.fixedDelta;
+    }
+    if (options.headless || (options.fixedDelta < 0.0 && !options.script.empty()))
+    {
+        return RunClock::HEADLESS_FRAME;
+    }
+    return 0.0;
 }
 
 std::uint32_t SeedRandom(const Options& options)

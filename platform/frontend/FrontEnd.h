@@ -1,8 +1,9 @@
 #pragma once
 // The desktop front end: a portrait window that runs the runtime's frame in real time, draws every
-// camera and canvas, plays sounds and turns the mouse into touch 0. Without a window (--headless)
-// the same run steps fixed frames as fast as it can and draws only when a picture is asked for,
-// with the same painter on an off-screen surface.
+// camera and canvas, plays sounds and turns the mouse into touch 0. On a fixed delta (a scripted
+// run) the window steps frames of that length as fast as it draws them instead. Without a window
+// (--headless) the same run steps fixed frames as fast as it can and draws only when a picture is
+// asked for, with the same painter on an off-screen surface.
 
 #include <cstdint>
 #include <functional>
@@ -24,9 +25,13 @@ struct Options
     std::optional<std::uint32_t> seed;
     // Start in this scene instead of build index 0.
     std::string scene;
-    // Stop after this many seconds: simulated seconds headless, wall-clock seconds in the window.
-    // Below 0: headless runs stop after DEFAULT_HEADLESS_SECONDS, windows when they close.
+    // Stop after this many seconds of the run's clock: simulated seconds on fixed frames, else
+    // wall-clock seconds. Below 0: headless runs stop after DEFAULT_HEADLESS_SECONDS, windows when
+    // they close.
     double seconds{-1.0};
+    // Seconds every frame advances the game by (--fixed-delta); 0: the wall clock in the window.
+    // Below 0: not given (see FrameDelta).
+    double fixedDelta{-1.0};
     // When the run ends, the last frame is written here as PNG (relative to the working folder).
     std::string screenshot;
     // Timed taps and keys, one per line (see Script.h).
@@ -39,6 +44,15 @@ struct Options
 };
 
 inline constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// Bounds of --fixed-delta above 0: the upper one is the longest frame the window ever runs.
+inline constexpr double MIN_FIXED_DELTA = 0.001;
+inline constexpr double MAX_FIXED_DELTA = 0.25;
+
+// The length of every frame of the run, or 0 for the wall clock. Headless runs always step fixed
+// frames: --fixed-delta when above 0, else 1/60 s. A window takes --fixed-delta when given; a
+// scripted window run without it steps 1/60 s, so its script lands in the same state however slow
+// the machine is; a window a person plays runs on the wall clock.
+double FrameDelta(const Options& options);
 
 // False with a message for an unknown option, a missing value or a value out of range.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

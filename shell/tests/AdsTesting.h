@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "platform/core/Settings.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/AdSimulator.h"
 #include "platform/services/ServiceSettings.h"
 #include "shell/AdsAll.h"
@@ -18,6 +19,9 @@
 class AdsFixture : public testing::Test
 {
 protected:
+    // The clock reads this fixture's `now`; nothing may read it once the fixture is gone.
+    ~AdsFixture() override { Platform::WallClock::SetSource(nullptr); }
+
     // Every load fills unless `fill` is false.
     void StartShell(bool fill = true)
     {
@@ -26,12 +30,12 @@ protected:
         Platform::Settings::Set(Platform::ServiceSettings::ADS_FILL.key, fill ? "1" : "0");
         ShellTesting::StartAtHub();
         analytics = ShellTesting::RecordAnalytics();
-        Ads().SetClock([this] { return now; });
+        Platform::WallClock::SetSource([this] { return now; });
     }
 
     void Advance(float seconds)
     {
-        now += std::chrono::duration_cast<AdsAll::Clock::duration>(std::chrono::duration<float>(seconds));
+        now += std::chrono::duration_cast<AdsAll::TimePoint::duration>(std::chrono::duration<float>(seconds));
     }
 
     static AdsAll& Ads() { return *AdsAll::Instance; }

@@ -3,16 +3,22 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WallClock.h"
 #include "platform/frontend/FrontEnd.h"
 #include "platform/frontend/Painter.h"
 #include "platform/frontend/RunClock.h"
 #include "platform/input/Screen.h"
+#include "platform/testing/TestScene.h"
 #include "platform/tests/ui/UITesting.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -88,6 +94,112 @@ TEST(FrontEndOptions, NumbersAreCheckedWhole)
     }
 }
 
+TEST(FrontEndOptions, AFixedDeltaIsTheWallClockOrAFrameLength)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool ok;
+        double fixedDelta;
+    };
+    const Case cases[] = {
+        {{"--fixed-delta", "0.02"}, true, 0.02},   {{"--fixed-delta", "0"}, true, 0.0},
+        {{"--fixed-delta", "0.001"}, true, 0.001}, {{"--fixed-delta", "0.25"}, true, 0.25},
+        {{"--fixed-delta", "0.0009"}, false, 0.0}, {{"--fixed-delta", "0.26"}, false, 0.0},
+        {{"--fixed-delta", "-0.02"}, false, 0.0},  {{"--fixed-delta", "nan"}, false, 0.0},
+        {{"--fixed-delta", "1/60"}, false, 0.0},   {{"--fixed-delta", ""}, false, 0.0},
+        {{"--fixed-delta"}, false, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        Options options;
+        std::string error;
+        const std::string what = c.args.size() > 1 ? c.args[1] : "(no value)";
+        EXPECT_EQ(Parse(c.args, options, error), c.ok) << what;
+        if (c.ok)
+        {
+            EXPECT_EQ(options.fixedDelta, c.fixedDelta) << what;
+        }
+        else
+        {
+            EXPECT_FALSE(error.empty()) << what;
+        }
+    }
+}
+
+// A scripted run must land its taps in the same state however slow the machine: it steps fixed
+// frames unless told otherwise; a person playing in the window runs on the wall clock.
+TEST(FrontEndOptions, ScriptedRunsStepFixedFramesAndPlayedWindowsTheWallClock)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        double frame;
+    };
+    const Case cases[] = {
+        {"played window", {}, 0.0},
+        {"played window with a fixed delta", {"--fixed-delta", "0.02"}, 0.02},
+        {"scripted window", {"--script", "taps.txt"}, 1.0 / 60.0},
+        {"scripted window with its own delta", {"--script", "taps.txt", "--fixed-delta", "0.05"}, 0.05},
+        {"scripted window on the wall clock", {"--fixed-delta", "0", "--script", "taps.txt"}, 0.0},
+        {"headless", {"--headless"}, 1.0 / 60.0},
+        {"headless with its own delta", {"--headless", "--fixed-delta", "0.1"}, 0.1},
+        {"headless asked for the wall clock", {"--headless", "--fixed-delta", "0"}, 1.0 / 60.0},
+    };
+    for (const Case& c : cases)
+    {
+        Options options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, options, error)) << c.name << ": " << error;
+        EXPECT_EQ(FrameDelta(options), c.frame) << c.name;
+    }
+}
+
+namespace
+{
+// Reads the time of day in every frame.
+class DayReader final : public Behaviour
+{
+public:
+    void OnFrame() override { readings.push_back(WallClock::Now()); }
+    static inline std::vector<WallClock::TimePoint> readings;
+};
+} // namespace
+
+// Gates timed in real seconds (the spacing between interstitials) read the time of day: on fixed
+// frames it moves with them, so such a gate opens at the same frame on a fast or a slow machine.
+TEST(FrontEndRun, TheTimeOfDayMovesWithFixedFrames)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        double frame;
+    };
+    const Case cases[] = {
+        {{"--headless", "--seconds", "2"}, 1.0 / 60.0},
+        {{"--headless", "--seconds", "2", "--fixed-delta", "0.05"}, 0.05},
+    };
+    for (const Case& c : cases)
+    {
+        Options options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, options, error)) << error;
+        Testing::ResetAll();
+        DayReader::readings.clear();
+        ASSERT_EQ(FrontEnd::Run(options, [] { SceneObject::Create("reader")->AddComponent<DayReader>(); }),
+                  EXIT_SUCCESS);
+        const std::vector<WallClock::TimePoint>& seen = DayReader::readings;
+        ASSERT_GE(seen.size(), 2u);
+        const double span = std::chrono::duration<double>(seen.back() - seen.front()).count();
+        EXPECT_NEAR(span, static_cast<double>(seen.size() - 1) * c.frame, 1e-6) << c.frame;
+        EXPECT_NEAR(static_cast<double>(seen.size()), 2.0 / c.frame, 1.0) << c.frame;
+        const double offAfter =
+            std::chrono::duration<double>(WallClock::Now() - WallClock::Clock::now()).count();
+        EXPECT_LT(std::abs(offAfter), 1.0) << "the system clock is back once the run ends";
+    }
+}
+
 TEST(FrontEndOptions, SeedingFollowsTheChosenSeed)
 {
     Options options;
@@ -107,7 +219,7 @@ TEST(RunClock, KeepsAdvancingPastWhereAFloatStops)
     EXPECT_EQ(before, 524288.0);
     for (int i = 0; i < 60; ++i)
     {
-        clock.AddHeadlessFrame();
+        clock.AddFrame();
     }
     EXPECT_DOUBLE_EQ(clock.Seconds(), before + 1.0);
     float stuck = 524288.0f;
