@@ -24,12 +24,6 @@ namespace
 constexpr int HIT_SOUND = 0;
 } // namespace
 
-Ball::Ball(const Ball& other)
-    : PoolInstance(other), movementController(other.movementController), sphereCollider(other.sphereCollider),
-      ballSnake(other.ballSnake)
-{
-}
-
 float Ball::Radius() const
 {
     const CircleCollider2D* collider = sphereCollider.Get();

@@ -23,17 +23,23 @@ class Ball_MovementController;
 class BallSnake;
 class Block;
 
-class Ball : public UniPool::PoolInstance
+struct BallValues
 {
-public:
-    // Declared by the design; never raised.
-    Platform::Event<> onFall;
     Platform::Handle<Ball_MovementController> movementController;
     Platform::Handle<Platform::CircleCollider2D> sphereCollider;
     Platform::Handle<BallSnake> ballSnake;
 
+    friend bool operator==(const BallValues&, const BallValues&) = default;
+};
+
+class Ball : public UniPool::PoolInstance, public BallValues
+{
+public:
+    // Declared by the design; never raised.
+    Platform::Event<> onFall;
+
     Ball() = default;
-    Ball(const Ball& other);
+    Ball(const Ball& other) : PoolInstance(other), BallValues(other) {}
 
     // The collider's radius in world units.
     float Radius() const;
@@ -48,11 +54,19 @@ public:
     void OnDestroy_Pool() override;
 };
 
+struct Ball_ColliderValues
+{
+    Platform::Handle<Ball> ball;
+
+    friend bool operator==(const Ball_ColliderValues&, const Ball_ColliderValues&) = default;
+};
+
 // Lets block and pick-up colliders find the ball.
-class Ball_Collider : public Platform::Behaviour
+class Ball_Collider : public Platform::Behaviour, public Ball_ColliderValues
 {
 public:
-    Platform::Handle<Ball> ball;
+    Ball_Collider() = default;
+    Ball_Collider(const Ball_Collider& other) : Behaviour(other), Ball_ColliderValues(other) {}
 };
 
 // Publishes the current head.
@@ -60,6 +74,10 @@ class BallManager : public GameFramework::SingletonBehaviour<BallManager>
 {
 public:
     Platform::Handle<Ball> mainBall;
+
+    BallManager() = default;
+    // A copy publishes no head and follows none.
+    BallManager(const BallManager& other) : SingletonBehaviour(other) {}
 
     // The recorded head, or nullptr once it is back in its pool.
     Ball* MainBall() const;
@@ -132,13 +150,24 @@ private:
     Platform::ListenerId m_deathBlockListener{0};
 };
 
-// The ball count beside the head.
-class BallSnake_BallCounter : public Platform::Behaviour
+struct BallSnake_BallCounterValues
 {
-public:
     Platform::Handle<BallSnake> ballSnake;
     Platform::Handle<Platform::TextMesh> valueTextComponent;
     bool place{true};
+
+    friend bool operator==(const BallSnake_BallCounterValues&, const BallSnake_BallCounterValues&) = default;
+};
+
+// The ball count beside the head.
+class BallSnake_BallCounter : public Platform::Behaviour, public BallSnake_BallCounterValues
+{
+public:
+    BallSnake_BallCounter() = default;
+    BallSnake_BallCounter(const BallSnake_BallCounter& other)
+        : Behaviour(other), BallSnake_BallCounterValues(other)
+    {
+    }
 
     int Value() const;
     void OnLateFrame() override;

@@ -49,49 +49,103 @@ protected:
     }
 };
 
-class BallFactory : public ItemFactory<Ball, BallFactory>
+struct BallFactoryValues
+{
+    Platform::Handle<Platform::Transform> ballsRoot;
+
+    friend bool operator==(const BallFactoryValues&, const BallFactoryValues&) = default;
+};
+
+class BallFactory : public ItemFactory<Ball, BallFactory>, public BallFactoryValues
 {
 public:
-    Platform::Handle<Platform::Transform> ballsRoot;
+    BallFactory() = default;
+    BallFactory(const BallFactory& other) : ItemFactory(other), BallFactoryValues(other) {}
+
     Ball* CreateBall() { return CreateUnder(ballsRoot); }
 };
 
-class BallFxFactory : public ItemFactory<BallFx, BallFxFactory>
+struct BallFxFactoryValues
 {
-public:
     // Declared by the design; never read.
     Platform::Handle<BallFx> ballFxModel;
     Platform::Handle<Platform::Transform> blockFxsRoot;
+
+    friend bool operator==(const BallFxFactoryValues&, const BallFxFactoryValues&) = default;
+};
+
+class BallFxFactory : public ItemFactory<BallFx, BallFxFactory>, public BallFxFactoryValues
+{
+public:
+    BallFxFactory() = default;
+    BallFxFactory(const BallFxFactory& other) : ItemFactory(other), BallFxFactoryValues(other) {}
+
     BallFx* CreateBallFx() { return CreateUnder(blockFxsRoot); }
 };
 
-class BlockFactory : public ItemFactory<Block, BlockFactory>
+struct BlockFactoryValues
+{
+    Platform::Handle<Platform::Transform> blocksRoot;
+
+    friend bool operator==(const BlockFactoryValues&, const BlockFactoryValues&) = default;
+};
+
+class BlockFactory : public ItemFactory<Block, BlockFactory>, public BlockFactoryValues
 {
 public:
-    Platform::Handle<Platform::Transform> blocksRoot;
+    BlockFactory() = default;
+    BlockFactory(const BlockFactory& other) : ItemFactory(other), BlockFactoryValues(other) {}
+
     Block* CreateBlock() { return CreateUnder(blocksRoot); }
 };
 
-class BlockFxFactory : public ItemFactory<BlockFx, BlockFxFactory>
+struct BlockFxFactoryValues
 {
-public:
     // Declared by the design; never read.
     Platform::Handle<BlockFx> blockFxModel;
     Platform::Handle<Platform::Transform> blockFxsRoot;
+
+    friend bool operator==(const BlockFxFactoryValues&, const BlockFxFactoryValues&) = default;
+};
+
+class BlockFxFactory : public ItemFactory<BlockFx, BlockFxFactory>, public BlockFxFactoryValues
+{
+public:
+    BlockFxFactory() = default;
+    BlockFxFactory(const BlockFxFactory& other) : ItemFactory(other), BlockFxFactoryValues(other) {}
+
     BlockFx* CreateBlockFx() { return CreateUnder(blockFxsRoot); }
 };
 
-class BarFactory : public ItemFactory<Bar, BarFactory>
+struct BarFactoryValues
+{
+    Platform::Handle<Platform::Transform> barsRoot;
+
+    friend bool operator==(const BarFactoryValues&, const BarFactoryValues&) = default;
+};
+
+class BarFactory : public ItemFactory<Bar, BarFactory>, public BarFactoryValues
 {
 public:
-    Platform::Handle<Platform::Transform> barsRoot;
+    BarFactory() = default;
+    BarFactory(const BarFactory& other) : ItemFactory(other), BarFactoryValues(other) {}
+
     Bar* CreateBar() { return CreateUnder(barsRoot); }
 };
 
-class BallItemFactory : public ItemFactory<BallItem, BallItemFactory>
+struct BallItemFactoryValues
+{
+    Platform::Handle<Platform::Transform> ballItemsRoot;
+
+    friend bool operator==(const BallItemFactoryValues&, const BallItemFactoryValues&) = default;
+};
+
+class BallItemFactory : public ItemFactory<BallItem, BallItemFactory>, public BallItemFactoryValues
 {
 public:
-    Platform::Handle<Platform::Transform> ballItemsRoot;
+    BallItemFactory() = default;
+    BallItemFactory(const BallItemFactory& other) : ItemFactory(other), BallItemFactoryValues(other) {}
+
     BallItem* CreateBallItem() { return CreateUnder(ballItemsRoot); }
 };
 

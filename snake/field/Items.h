@@ -16,7 +16,18 @@
 namespace Quillet
 {
 
-class Block : public SpawnItem
+struct BlockValues
+{
+    // The number, drawn on the block, and the block's face.
+    Platform::Handle<Platform::TextMesh> valueTextComponent;
+    Platform::Handle<Platform::SpriteRenderer> colorImage;
+    Platform::Handle<Platform::BoxCollider2D> boxCollider;
+    Platform::Handle<Platform::Animator> animator;
+
+    friend bool operator==(const BlockValues&, const BlockValues&) = default;
+};
+
+class Block : public SpawnItem, public BlockValues
 {
 public:
     static constexpr const char* HIT_STATE = "Hit";
@@ -24,11 +35,9 @@ public:
 
     // The number shown and the balls still needed.
     int value{0};
-    // The number, drawn on the block, and the block's face.
-    Platform::Handle<Platform::TextMesh> valueTextComponent;
-    Platform::Handle<Platform::SpriteRenderer> colorImage;
-    Platform::Handle<Platform::BoxCollider2D> boxCollider;
-    Platform::Handle<Platform::Animator> animator;
+
+    Block() = default;
+    Block(const Block& other) : SpawnItem(other), BlockValues(other) {}
 
     int Value() const { return value; }
     // A different value refreshes the number and the colour.
@@ -42,11 +51,19 @@ public:
     void Refresh();
 };
 
+struct Block_ColliderValues
+{
+    Platform::Handle<Block> block;
+
+    friend bool operator==(const Block_ColliderValues&, const Block_ColliderValues&) = default;
+};
+
 // On the block's collider: turns a contact from below by the head into a hit.
-class Block_Collider : public Platform::Behaviour
+class Block_Collider : public Platform::Behaviour, public Block_ColliderValues
 {
 public:
-    Platform::Handle<Block> block;
+    Block_Collider() = default;
+    Block_Collider(const Block_Collider& other) : Behaviour(other), Block_ColliderValues(other) {}
 
     // The first contact's normal (from the ball into the block) points up more than sideways.
     static bool IsHitFromBelow(const Platform::Collision2D& collision);
@@ -56,14 +73,22 @@ public:
     void OnCollisionStay2D(const Platform::Collision2D& collision) override { TryHit(collision); }
 };
 
-class Bar : public SpawnItem
+struct BarValues
 {
-public:
     float height{2.1f};
     float width{0.16f};
     // The bar's picture (its local scale is divided out) and its collider.
     Platform::Handle<Platform::SpriteRenderer> imageRectTransform;
     Platform::Handle<Platform::BoxCollider2D> boxCollider;
+
+    friend bool operator==(const BarValues&, const BarValues&) = default;
+};
+
+class Bar : public SpawnItem, public BarValues
+{
+public:
+    Bar() = default;
+    Bar(const Bar& other) : SpawnItem(other), BarValues(other) {}
 
     float Height() const { return height; }
     void SetHeight(float value);
@@ -73,14 +98,23 @@ public:
     void OnSizeChange();
 };
 
-class BallItem : public SpawnItem
+struct BallItemValues
+{
+    Platform::Handle<Platform::TextMesh> valueTextComponent;
+    // Marks the item's top.
+    Platform::Handle<Platform::Transform> top;
+
+    friend bool operator==(const BallItemValues&, const BallItemValues&) = default;
+};
+
+class BallItem : public SpawnItem, public BallItemValues
 {
 public:
     // Balls given.
     int value{0};
-    Platform::Handle<Platform::TextMesh> valueTextComponent;
-    // Marks the item's top.
-    Platform::Handle<Platform::Transform> top;
+
+    BallItem() = default;
+    BallItem(const BallItem& other) : SpawnItem(other), BallItemValues(other) {}
 
     int Value() const { return value; }
     void SetValue(int newValue);
@@ -89,20 +123,36 @@ public:
     void Hit() { DestroyPoolInstance(); }
 };
 
+struct BallItem_ColliderValues
+{
+    Platform::Handle<BallItem> ballItem;
+
+    friend bool operator==(const BallItem_ColliderValues&, const BallItem_ColliderValues&) = default;
+};
+
 // A trigger: the head that enters it collects the pick-up.
-class BallItem_Collider : public Platform::Behaviour
+class BallItem_Collider : public Platform::Behaviour, public BallItem_ColliderValues
 {
 public:
-    Platform::Handle<BallItem> ballItem;
+    BallItem_Collider() = default;
+    BallItem_Collider(const BallItem_Collider& other) : Behaviour(other), BallItem_ColliderValues(other) {}
 
     void OnTriggerEnter2D(Platform::Collider2D& other) override;
 };
 
+struct ParticleFxValues
+{
+    Platform::Handle<Platform::ParticleSystem> particleSystemComponent;
+
+    friend bool operator==(const ParticleFxValues&, const ParticleFxValues&) = default;
+};
+
 // A short particle burst that returns to its pool once it has finished (after all updates).
-class ParticleFx : public UniPool::PoolInstance
+class ParticleFx : public UniPool::PoolInstance, public ParticleFxValues
 {
 public:
-    Platform::Handle<Platform::ParticleSystem> particleSystemComponent;
+    ParticleFx() = default;
+    ParticleFx(const ParticleFx& other) : PoolInstance(other), ParticleFxValues(other) {}
 
     void OnLateFrame() override;
 };

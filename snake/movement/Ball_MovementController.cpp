@@ -17,11 +17,6 @@ using namespace Platform;
 namespace Quillet
 {
 
-Ball_MovementController::Ball_MovementController(const Ball_MovementController& other)
-    : Behaviour(other), ball(other.ball)
-{
-}
-
 void Ball_MovementController::SetActive(bool value)
 {
     active = value;

@@ -16,12 +16,20 @@ namespace Quillet
 class Ball;
 class BallMovementManager;
 
-class Ball_MovementController : public Platform::Behaviour
+struct Ball_MovementControllerValues
+{
+    Platform::Handle<Ball> ball;
+
+    friend bool operator==(const Ball_MovementControllerValues&,
+                           const Ball_MovementControllerValues&) = default;
+};
+
+class Ball_MovementController : public Platform::Behaviour, public Ball_MovementControllerValues
 {
 public:
     // Declared by the design; never raised.
     Platform::Event<> onChangeDirection;
-    Platform::Handle<Ball> ball;
+    // The head's body, made when the ball becomes the head.
     Platform::Handle<Platform::Rigidbody2D> rigidbodyComponent;
 
     // Shared by all balls, so the finger's reference survives a change of head.
@@ -34,7 +42,10 @@ public:
 
     Ball_MovementController() = default;
     // A copy starts as a plain ball: no body, not the head.
-    Ball_MovementController(const Ball_MovementController& other);
+    Ball_MovementController(const Ball_MovementController& other)
+        : Behaviour(other), Ball_MovementControllerValues(other)
+    {
+    }
 
     bool Active() const { return active; }
     // True: this ball is the head (the component is enabled and sets itself up). False: the body

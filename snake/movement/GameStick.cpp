@@ -10,12 +10,6 @@ using namespace Platform;
 namespace Quillet
 {
 
-GameStick::GameStick(const GameStick& other)
-    : SingletonBehaviour(other), touchButtonController(other.touchButtonController),
-      defaultDPI(other.defaultDPI), inchToCentimeters(other.inchToCentimeters)
-{
-}
-
 float GameStick::Horizontal() const
 {
     const UniButton::TouchButtonController* controller = touchButtonController.Get();

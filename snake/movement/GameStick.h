@@ -12,12 +12,18 @@
 namespace Quillet
 {
 
-class GameStick : public GameFramework::SingletonBehaviour<GameStick>
+struct GameStickValues
 {
-public:
     Platform::Handle<UniButton::TouchButtonController> touchButtonController;
     float defaultDPI{326.0f};
     float inchToCentimeters{2.54f};
+
+    friend bool operator==(const GameStickValues&, const GameStickValues&) = default;
+};
+
+class GameStick : public GameFramework::SingletonBehaviour<GameStick>, public GameStickValues
+{
+public:
     // Written by Horizontal, read by nothing.
     mutable float debug_dpi{0.0f};
     mutable float debug_distanceInCentimeters{0.0f};
@@ -27,7 +33,7 @@ public:
     static inline Platform::Event<> onDown;
 
     GameStick() = default;
-    GameStick(const GameStick& other);
+    GameStick(const GameStick& other) : SingletonBehaviour(other), GameStickValues(other) {}
 
     // Centimetres dragged to the right since the touch started.
     float Horizontal() const;
@@ -45,17 +51,21 @@ private:
     Platform::Handle<UniButton::Button> m_button;
 };
 
-class GameSwipe : public GameFramework::SingletonBehaviour<GameSwipe>
+struct GameSwipeValues
+{
+    Platform::Handle<UniButton::TouchButtonController> touchButtonController;
+
+    friend bool operator==(const GameSwipeValues&, const GameSwipeValues&) = default;
+};
+
+class GameSwipe : public GameFramework::SingletonBehaviour<GameSwipe>, public GameSwipeValues
 {
 public:
-    Platform::Handle<UniButton::TouchButtonController> touchButtonController;
+    // The last swipe's direction.
     Platform::Vector3 direction{};
 
     GameSwipe() = default;
-    GameSwipe(const GameSwipe& other)
-        : SingletonBehaviour(other), touchButtonController(other.touchButtonController)
-    {
-    }
+    GameSwipe(const GameSwipe& other) : SingletonBehaviour(other), GameSwipeValues(other) {}
 
     Platform::Vector3 CurrentDirection() const { return direction; }
     void OnSwipe(bool swiping);

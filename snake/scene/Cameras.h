@@ -14,12 +14,19 @@ namespace Quillet
 
 class Ball;
 
-class CameraFollowController : public GameFramework::GameBehaviour
+struct CameraFollowControllerValues
 {
-public:
     float smoothTime{0.5f};
     // Declared by the design; never read.
     Platform::Handle<Ball> ball;
+
+    friend bool operator==(const CameraFollowControllerValues&,
+                           const CameraFollowControllerValues&) = default;
+};
+
+class CameraFollowController : public GameFramework::GameBehaviour, public CameraFollowControllerValues
+{
+public:
     float currentVelocity{0.0f};
     // Camera height minus head height, taken at the scene's first load.
     float offset{0.0f};
@@ -27,7 +34,7 @@ public:
 
     CameraFollowController() = default;
     CameraFollowController(const CameraFollowController& other)
-        : GameBehaviour(other), smoothTime(other.smoothTime)
+        : GameBehaviour(other), CameraFollowControllerValues(other)
     {
     }
 
@@ -37,12 +44,24 @@ protected:
     void OnLoadGame() override;
 };
 
-class CameraAdaptSizeToKeepSameWidth : public Platform::Behaviour
+struct CameraAdaptSizeToKeepSameWidthValues
 {
-public:
     Platform::Handle<Platform::Camera> cameraComponent;
     // World units across the view.
     float width{10.8f};
+
+    friend bool operator==(const CameraAdaptSizeToKeepSameWidthValues&,
+                           const CameraAdaptSizeToKeepSameWidthValues&) = default;
+};
+
+class CameraAdaptSizeToKeepSameWidth : public Platform::Behaviour, public CameraAdaptSizeToKeepSameWidthValues
+{
+public:
+    CameraAdaptSizeToKeepSameWidth() = default;
+    CameraAdaptSizeToKeepSameWidth(const CameraAdaptSizeToKeepSameWidth& other)
+        : Behaviour(other), CameraAdaptSizeToKeepSameWidthValues(other)
+    {
+    }
 
     void Apply();
     void OnLateFrame() override { Apply(); }

@@ -18,12 +18,6 @@ Platform::AudioSource* At(const std::vector<Handle<AudioSource>>& sources, int i
 }
 } // namespace
 
-SoundSnake::SoundSnake(const SoundSnake& other)
-    : Behaviour(other), SoundFXMulty(other.SoundFXMulty), SoundFXSingle(other.SoundFXSingle),
-      SoundBG(other.SoundBG), SoundMusic(other.SoundMusic), SoundSfx(other.SoundSfx)
-{
-}
-
 void SoundSnake::OnCreated()
 {
     static const ResetHook s_reset{[] { instance.Reset(); }};

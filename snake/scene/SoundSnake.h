@@ -10,26 +10,34 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 
-class SoundSnake : public Platform::Behaviour
+struct SoundSnakeValues
 {
-public:
-    int MAXFXLOOP{3};
     // One template per multi-voice effect; its voices are copies, effect i's at 3i to 3i + 2.
     std::vector<Platform::Handle<Platform::SceneObject>> SoundFXMulty;
-    std::vector<Platform::Handle<Platform::SceneObject>> SoundFXLoop;
-    std::vector<Platform::Handle<Platform::AudioSource>> SourceFXLoop;
     std::vector<Platform::Handle<Platform::SceneObject>> SoundFXSingle;
-    std::vector<Platform::Handle<Platform::AudioSource>> SourceSFX;
     std::vector<Platform::Handle<Platform::SceneObject>> SoundBG;
     bool SoundMusic{true};
     bool SoundSfx{true};
+
+    friend bool operator==(const SoundSnakeValues&, const SoundSnakeValues&) = default;
+};
+
+class SoundSnake : public Platform::Behaviour, public SoundSnakeValues
+{
+public:
+    // Voices per multi-voice effect, set when the component starts.
+    int MAXFXLOOP{3};
+    // Made when the component starts.
+    std::vector<Platform::Handle<Platform::SceneObject>> SoundFXLoop;
+    std::vector<Platform::Handle<Platform::AudioSource>> SourceFXLoop;
+    std::vector<Platform::Handle<Platform::AudioSource>> SourceSFX;
 
     static inline Platform::Handle<SoundSnake> instance;
     static SoundSnake* Instance() { return instance.Get(); }
 
     SoundSnake() = default;
     // A copy keeps the templates and switches; its voices are made when it first updates.
-    SoundSnake(const SoundSnake& other);
+    SoundSnake(const SoundSnake& other) : Behaviour(other), SoundSnakeValues(other) {}
 
     void PlaySoundFXLoop(int index);
     void PlaySoundFX(int index);

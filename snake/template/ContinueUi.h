@@ -7,6 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "snake/template/Counters.h"
 #include "snake/template/simple/MenuButton.h"
 #include "uni/activation/Activator.h"
 
@@ -20,18 +21,31 @@ public:
 };
 
 // The countdown's remaining time rounded up to whole seconds.
-class CountdownCounter : public Platform::Behaviour
+class CountdownCounter : public Platform::Behaviour, public CounterValues
 {
 public:
-    Platform::Handle<Platform::UI::Text> textComponent;
+    CountdownCounter() = default;
+    CountdownCounter(const CountdownCounter& other) : Behaviour(other), CounterValues(other) {}
 
     void OnFrame() override;
 };
 
-class ActivatorController_Continue : public Platform::Behaviour
+// The activator a controller switches.
+struct ActivatorControllerValues
+{
+    Platform::Handle<UniActivation::Activator> activator;
+
+    friend bool operator==(const ActivatorControllerValues&, const ActivatorControllerValues&) = default;
+};
+
+class ActivatorController_Continue : public Platform::Behaviour, public ActivatorControllerValues
 {
 public:
-    Platform::Handle<UniActivation::Activator> activator;
+    ActivatorController_Continue() = default;
+    ActivatorController_Continue(const ActivatorController_Continue& other)
+        : Behaviour(other), ActivatorControllerValues(other)
+    {
+    }
 
     void Apply(bool countdownRunning);
     void OnCreated() override;
@@ -41,10 +55,14 @@ private:
     Platform::ListenerId m_listener{0};
 };
 
-class ActivatorController_GameState : public Platform::Behaviour
+class ActivatorController_GameState : public Platform::Behaviour, public ActivatorControllerValues
 {
 public:
-    Platform::Handle<UniActivation::Activator> activator;
+    ActivatorController_GameState() = default;
+    ActivatorController_GameState(const ActivatorController_GameState& other)
+        : Behaviour(other), ActivatorControllerValues(other)
+    {
+    }
 
     void Apply();
     void OnCreated() override;

@@ -11,30 +11,46 @@
 namespace GameFramework
 {
 
-// A number text that follows one change event from its creation to its destruction and refreshes
-// whenever it is enabled.
-class FollowingCounter : public Platform::Behaviour
+// The text a counter writes its number into.
+struct CounterValues
 {
-public:
-    // Designer value.
     Platform::Handle<Platform::UI::Text> textComponent;
 
+    friend bool operator==(const CounterValues&, const CounterValues&) = default;
+};
+
+// A number text that follows one change event from its creation to its destruction and refreshes
+// whenever it is enabled.
+class FollowingCounter : public Platform::Behaviour, public CounterValues
+{
+public:
     virtual void Refresh() = 0;
     void OnCreated() override;
     void OnEnabled() override;
     void OnDestroyed() override;
 
 protected:
+    FollowingCounter() = default;
+    FollowingCounter(const FollowingCounter& other) : Behaviour(other), CounterValues(other) {}
+
     virtual Platform::Event<>& ChangeEvent() const = 0;
 
 private:
     Platform::ListenerId m_listener{0};
 };
 
-class ScoreCounter : public FollowingCounter
+struct ScoreCounterValues
+{
+    bool hideZeroScore{false};
+
+    friend bool operator==(const ScoreCounterValues&, const ScoreCounterValues&) = default;
+};
+
+class ScoreCounter : public FollowingCounter, public ScoreCounterValues
 {
 public:
-    bool hideZeroScore{false};
+    ScoreCounter() = default;
+    ScoreCounter(const ScoreCounter& other) : FollowingCounter(other), ScoreCounterValues(other) {}
 
     void Refresh() override;
 
@@ -42,11 +58,13 @@ protected:
     Platform::Event<>& ChangeEvent() const override;
 };
 
-class BestScoreCounter : public Platform::Behaviour
+class BestScoreCounter : public Platform::Behaviour, public CounterValues
 {
 public:
-    Platform::Handle<Platform::UI::Text> textComponent;
     bool started{false};
+
+    BestScoreCounter() = default;
+    BestScoreCounter(const BestScoreCounter& other) : Behaviour(other), CounterValues(other) {}
 
     void Refresh();
     void OnStarted() override;
@@ -68,11 +86,24 @@ protected:
 
 // `activationRoot` is active exactly when the stored best score is above 0, checked at the first
 // update and at every later enabling (not on change events).
-class ActivateOnlyWhenHaveABestScore : public Platform::Behaviour
+struct ActivateOnlyWhenHaveABestScoreValues
+{
+    Platform::Handle<Platform::SceneObject> activationRoot;
+
+    friend bool operator==(const ActivateOnlyWhenHaveABestScoreValues&,
+                           const ActivateOnlyWhenHaveABestScoreValues&) = default;
+};
+
+class ActivateOnlyWhenHaveABestScore : public Platform::Behaviour, public ActivateOnlyWhenHaveABestScoreValues
 {
 public:
-    Platform::Handle<Platform::SceneObject> activationRoot;
     bool started{false};
+
+    ActivateOnlyWhenHaveABestScore() = default;
+    ActivateOnlyWhenHaveABestScore(const ActivateOnlyWhenHaveABestScore& other)
+        : Behaviour(other), ActivateOnlyWhenHaveABestScoreValues(other)
+    {
+    }
 
     void Apply();
     void OnStarted() override;

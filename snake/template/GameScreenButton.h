@@ -11,12 +11,25 @@
 namespace GameFramework
 {
 
-class GameScreenButton : public SingletonBehaviour<GameScreenButton>, public Platform::UI::IPointerDownHandler
+struct GameScreenButtonValues
+{
+    bool handleRestart{false};
+
+    friend bool operator==(const GameScreenButtonValues&, const GameScreenButtonValues&) = default;
+};
+
+class GameScreenButton : public SingletonBehaviour<GameScreenButton>,
+                         public Platform::UI::IPointerDownHandler,
+                         public GameScreenButtonValues
 {
 public:
-    // Designer value.
-    bool handleRestart{false};
     bool ignoreNextDown{false};
+
+    GameScreenButton() = default;
+    GameScreenButton(const GameScreenButton& other)
+        : SingletonBehaviour(other), IPointerDownHandler(), GameScreenButtonValues(other)
+    {
+    }
 
     // Raised after every accepted tap.
     static inline Platform::Event<> onDown;

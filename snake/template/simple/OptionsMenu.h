@@ -13,11 +13,20 @@
 namespace GameFramework::SimpleGame
 {
 
-class OptionsMenu : public Platform::Behaviour
+struct OptionsMenuValues
+{
+    Platform::Handle<UniActivation::Activator> activator;
+
+    friend bool operator==(const OptionsMenuValues&, const OptionsMenuValues&) = default;
+};
+
+class OptionsMenu : public Platform::Behaviour, public OptionsMenuValues
 {
 public:
-    Platform::Handle<UniActivation::Activator> activator;
     bool open{false};
+
+    OptionsMenu() = default;
+    OptionsMenu(const OptionsMenu& other) : Behaviour(other), OptionsMenuValues(other) {}
 
     void SetOpen(bool value);
     void Open(bool value);
@@ -29,10 +38,18 @@ public:
     void OnDisabled() override;
 };
 
-class OpenOptionsMenu : public MenuButton
+struct OpenOptionsMenuValues
+{
+    Platform::Handle<OptionsMenu> optionsMenu;
+
+    friend bool operator==(const OpenOptionsMenuValues&, const OpenOptionsMenuValues&) = default;
+};
+
+class OpenOptionsMenu : public MenuButton, public OpenOptionsMenuValues
 {
 public:
-    Platform::Handle<OptionsMenu> optionsMenu;
+    OpenOptionsMenu() = default;
+    OpenOptionsMenu(const OpenOptionsMenu& other) : MenuButton(other), OpenOptionsMenuValues(other) {}
 
     void OnClick() override;
 };

@@ -16,14 +16,23 @@ namespace GameFramework::SimpleGame::Rate
 
 class Star;
 
-class RatePopUp : public Platform::Behaviour
+struct RatePopUpValues
 {
-public:
     // Nothing reads it at run time.
     bool debug_startOpened{false};
     Platform::Handle<UniActivation::Activator> activator;
+
+    friend bool operator==(const RatePopUpValues&, const RatePopUpValues&) = default;
+};
+
+class RatePopUp : public Platform::Behaviour, public RatePopUpValues
+{
+public:
     bool awaken{false};
     bool open{false};
+
+    RatePopUp() = default;
+    RatePopUp(const RatePopUp& other) : Behaviour(other), RatePopUpValues(other) {}
 
     bool IsOpen() const { return open; }
     void Open(bool value);
@@ -36,15 +45,24 @@ public:
     void OnDisabled() override;
 };
 
-class Stars : public Platform::Behaviour
+struct StarsValues
 {
-public:
     Platform::Handle<RatePopUp> popUp;
     // In display order, lowest first.
     std::vector<Platform::Handle<Star>> stars;
     float rateValidationDelay{0.5f};
+
+    friend bool operator==(const StarsValues&, const StarsValues&) = default;
+};
+
+class Stars : public Platform::Behaviour, public StarsValues
+{
+public:
     bool selected{false};
     int selectStarsCount{0};
+
+    Stars() = default;
+    Stars(const Stars& other) : Behaviour(other), StarsValues(other) {}
 
     // The first choice since the last enabling lights the stars up to `star`; later ones are ignored.
     void Select(Star& star);
@@ -55,11 +73,20 @@ public:
 
 class SelectStarButton;
 
-class Star : public Platform::Behaviour
+struct StarValues
 {
-public:
     Platform::Handle<Stars> stars;
     Platform::Handle<SelectStarButton> selectStarButton;
+
+    friend bool operator==(const StarValues&, const StarValues&) = default;
+};
+
+class Star : public Platform::Behaviour, public StarValues
+{
+public:
+    Star() = default;
+    Star(const Star& other) : Behaviour(other), StarValues(other) {}
+
     // Declared by the design; nothing uses it.
     static inline bool starsSelectionInProgress{false};
 
@@ -67,21 +94,38 @@ public:
     void SetSelected(bool on);
 };
 
-class SelectStarButton : public ToggleButton
+struct SelectStarButtonValues
+{
+    Platform::Handle<Star> star;
+
+    friend bool operator==(const SelectStarButtonValues&, const SelectStarButtonValues&) = default;
+};
+
+class SelectStarButton : public ToggleButton, public SelectStarButtonValues
 {
 public:
-    Platform::Handle<Star> star;
+    SelectStarButton() = default;
+    SelectStarButton(const SelectStarButton& other) : ToggleButton(other), SelectStarButtonValues(other) {}
 
     void OnValueChange(bool value) override;
     void OnEnabled() override;
     void OnDisabled() override;
 };
 
+// The pop-up a button opens or closes.
+struct RatePopUpReference
+{
+    Platform::Handle<RatePopUp> popUp;
+
+    friend bool operator==(const RatePopUpReference&, const RatePopUpReference&) = default;
+};
+
 // Opens the pop-up whenever the rate manager asks to rate.
-class OpenRatePopUp : public Platform::Behaviour
+class OpenRatePopUp : public Platform::Behaviour, public RatePopUpReference
 {
 public:
-    Platform::Handle<RatePopUp> popUp;
+    OpenRatePopUp() = default;
+    OpenRatePopUp(const OpenRatePopUp& other) : Behaviour(other), RatePopUpReference(other) {}
 
     void OnStarted() override;
     void OnDestroyed() override;
@@ -91,13 +135,24 @@ private:
     bool m_listening{false};
 };
 
-class CloseRatePopUp : public MenuButton
+struct CloseRatePopUpValues
+{
+    float canCloseDelay{2.0f};
+
+    friend bool operator==(const CloseRatePopUpValues&, const CloseRatePopUpValues&) = default;
+};
+
+class CloseRatePopUp : public MenuButton, public RatePopUpReference, public CloseRatePopUpValues
 {
 public:
-    Platform::Handle<RatePopUp> popUp;
-    float canCloseDelay{2.0f};
     float elapsedTimeSinceEnable{0.0f};
     bool canClose{false};
+
+    CloseRatePopUp() = default;
+    CloseRatePopUp(const CloseRatePopUp& other)
+        : MenuButton(other), RatePopUpReference(other), CloseRatePopUpValues(other)
+    {
+    }
 
     void OnClick() override;
     void OnEnabled() override;
