@@ -74,13 +74,18 @@ private:
     Platform::Handle<OrvnGrid> _grid;
 };
 
-class GemView : public Platform::Behaviour
+struct GemViewValues
 {
-public:
     Platform::Handle<Gem> gem;
 
+    friend bool operator==(const GemViewValues&, const GemViewValues&) = default;
+};
+
+class GemView : public Platform::Behaviour, public GemViewValues
+{
+public:
     GemView() = default;
-    GemView(const GemView& other) : Behaviour(other), gem(other.gem) {}
+    GemView(const GemView& other) : Behaviour(other), GemViewValues(other) {}
 
     void OnStarted() override;
     void OnGemCollected() {}

@@ -181,16 +181,18 @@ public:
 };
 
 // Polls the back key and does nothing with it.
-class UBackButtonHandler : public Platform::Behaviour
+struct UBackButtonHandlerValues
 {
-public:
     std::vector<Platform::Handle<UAnimatedPopup>> animatedPopups;
 
+    friend bool operator==(const UBackButtonHandlerValues&, const UBackButtonHandlerValues&) = default;
+};
+
+class UBackButtonHandler : public Platform::Behaviour, public UBackButtonHandlerValues
+{
+public:
     UBackButtonHandler() = default;
-    UBackButtonHandler(const UBackButtonHandler& other)
-        : Behaviour(other), animatedPopups(other.animatedPopups)
-    {
-    }
+    UBackButtonHandler(const UBackButtonHandler& other) : Behaviour(other), UBackButtonHandlerValues(other) {}
 
     void OnFrame() override;
 };

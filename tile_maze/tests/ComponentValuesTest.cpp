@@ -25,11 +25,13 @@
 #include "tile_maze/points/Points.h"
 #include "tile_maze/screens/Popups.h"
 #include "tile_maze/screens/Screens.h"
+#include "tile_maze/themes/SouthBorder.h"
 #include "tile_maze/themes/ThemeMaterials.h"
 #include "tile_maze/views/BallViews.h"
 #include "tile_maze/views/PaintedTileAnimatorController.h"
 #include "tile_maze/views/PlayerView.h"
 #include "tile_maze/views/TileView.h"
+#include "tile_maze/views/TileWave.h"
 #include "tile_maze/views/WormPlayerView.h"
 
 using namespace Platform;
@@ -198,4 +200,29 @@ TEST(ComponentValues, ScreensKeepEveryValueInACopy)
                                                             { c.pitchStep = 0.1f; });
     ExpectCopyKeepsValues<UGamePoints, UGamePointsValues>("UGamePoints", [](UGamePoints& g, SceneObject&)
                                                           { g.comboAnimatedTextPrefab = "combo"; });
+}
+
+TEST(ComponentValues, EveryOtherComponentKeepsEveryValueInACopy)
+{
+    ExpectCopyKeepsValues<FlashCanvas, FlashCanvasValues>("FlashCanvas",
+                                                          [](FlashCanvas& f, SceneObject&)
+                                                          {
+                                                              f.StartAlpha = 0.9f;
+                                                              f.fadeTime = 2.0f;
+                                                          });
+    ExpectCopyKeepsValues<TileWave, TileWaveValues>("TileWave");
+    ExpectCopyKeepsValues<TileWaveManager, TileWaveManagerValues>("TileWaveManager");
+    ExpectCopyKeepsValues<PlayerSoundController, PlayerSoundControllerValues>("PlayerSoundController");
+    ExpectCopyKeepsValues<DiscoLightSprite, DiscoLightSpriteValues>("DiscoLightSprite");
+    ExpectCopyKeepsValues<SouthBorder, SouthBorderValues>("SouthBorder");
+    ExpectCopyKeepsValues<GemSpawner, GemSpawnerValues>("GemSpawner");
+    ExpectCopyKeepsValues<GemView, GemViewValues>("GemView");
+    ExpectCopyKeepsValues<URate, URateValues>("URate");
+    ExpectCopyKeepsValues<UCurrentLevel, UCurrentLevelValues>("UCurrentLevel");
+    ExpectCopyKeepsValues<UScore, UScoreValues>("UScore");
+    ExpectCopyKeepsValues<UTutorial, UTutorialValues>("UTutorial");
+    ExpectCopyKeepsValues<UBackButtonHandler, UBackButtonHandlerValues>("UBackButtonHandler");
+    ExpectCopyKeepsValues<UToggleIndicator, UToggleIndicatorValues>("UToggleIndicator");
+    ExpectCopyKeepsValues<UTestMenuButton, UTestMenuButtonValues>("UTestMenuButton");
+    ExpectCopyKeepsValues<UDebugNextLevel, UDebugNextLevelValues>("UDebugNextLevel");
 }
