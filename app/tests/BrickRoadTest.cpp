@@ -153,9 +153,17 @@ protected:
         EXPECT_TRUE(Music()) << "the subscene's music plays";
     }
 
-    // The back key, then yes to the quit question, then a tap on the return screen.
+    // The back key, then yes to the quit question, then a tap on the return screen. A play's back
+    // key pauses it, so from a play the way out goes through the lobby, as the pause's home does.
     void LeaveForTheHub()
     {
+        if (Subscene() == "StagePlay")
+        {
+            Talvor::SubsceneManager::Instance()->Activate("Lobby", 0.0f, {});
+            // The play's start caption closes itself first.
+            Runner::RunFor(2.0f);
+            Note("subscene: " + Subscene());
+        }
         Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
         // A new day in the lobby opens the daily reward first; the back key closes it.
         if (ui->IsOpen(Talvor::UIDailyReward::LAYER_NAME))
@@ -201,11 +209,16 @@ TEST_F(BrickRoad, IntoTheGameAndBackThreeTimes)
             Talvor::PlayerManager::Save();
         }
         LeaveForTheHub();
-        const std::string next = round == 0 ? "StagePlay" : "Lobby";
-        EXPECT_EQ(route,
-                  (Strings{"scene: introScene", "scene: MainScene", "subscene: intro", "subscene: " + next,
-                           "popup: Quit", "scene: LoadingBackMM", "scene: MainMenu"}))
-            << "round " << round;
+        Strings expected{"scene: introScene", "scene: MainScene", "subscene: intro"};
+        if (round == 0)
+        {
+            expected.push_back("subscene: StagePlay");
+        }
+        for (const char* step : {"subscene: Lobby", "popup: Quit", "scene: LoadingBackMM", "scene: MainMenu"})
+        {
+            expected.push_back(step);
+        }
+        EXPECT_EQ(route, expected) << "round " << round;
         atHub.push_back(Measure());
         std::cout << "back at the hub: " << atHub.back() << "\n";
         EXPECT_EQ(Platform::SceneObject::FindObjectOfType<Talvor::MainScene>(true), nullptr);

@@ -29,9 +29,11 @@
 #include "platform/frontend/SdlAudio.h"
 #include "platform/input/InputFeeder.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/services/AdSimulator.h"
 #include "platform/services/PhoneBridge.h"
 #include "platform/services/ScreenCapture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform::FrontEnd
@@ -130,7 +132,12 @@ bool CentreOfObject(const std::string& name, Vector2& out)
         return false;
     }
     const std::array<Vector3, 4> corners = rect->WorldCorners();
-    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    // A canvas drawn through a camera has its elements in that camera's world.
+    if (const Camera* camera = UI::Canvas::EventCameraOf(*object))
+    {
+        centre = camera->WorldToScreenPoint(centre);
+    }
     out = {centre.x, static_cast<float>(Screen::Height()) - centre.y};
     return true;
 }

@@ -65,35 +65,45 @@ void Configure::OnAwakeSingleton()
 
 PlayRating Configure::CalcPlayRating(float progress) const
 {
+    return CalcPlayRating(*this, progress);
+}
+
+float Configure::GetPlayRatingValue(PlayRating rating) const
+{
+    return GetPlayRatingValue(*this, rating);
+}
+
+PlayRating Configure::CalcPlayRating(const ConfigureValues& values, float progress)
+{
     if (std::isnan(progress))
     {
         return PlayRating::None;
     }
-    if (progress >= m_rating3 / m_rating3)
+    if (progress >= values.m_rating3 / values.m_rating3)
     {
         return PlayRating::Step3;
     }
-    if (progress >= m_rating2 / m_rating3)
+    if (progress >= values.m_rating2 / values.m_rating3)
     {
         return PlayRating::Step2;
     }
-    if (progress >= m_rating1 / m_rating3)
+    if (progress >= values.m_rating1 / values.m_rating3)
     {
         return PlayRating::Step1;
     }
     return PlayRating::None;
 }
 
-float Configure::GetPlayRatingValue(PlayRating rating) const
+float Configure::GetPlayRatingValue(const ConfigureValues& values, PlayRating rating)
 {
     switch (rating)
     {
     case PlayRating::Step1:
-        return m_rating1;
+        return values.m_rating1;
     case PlayRating::Step2:
-        return m_rating2;
+        return values.m_rating2;
     case PlayRating::Step3:
-        return m_rating3;
+        return values.m_rating3;
     default:
         return 0.0f;
     }

@@ -99,6 +99,9 @@ public:
     PlayRating CalcPlayRating(float progress) const;
     // The threshold of Step1..Step3; 0 for any other rating.
     float GetPlayRatingValue(PlayRating rating) const;
+    // The same over any values (Current() where no configuration lives).
+    static PlayRating CalcPlayRating(const ConfigureValues& values, float progress);
+    static float GetPlayRatingValue(const ConfigureValues& values, PlayRating rating);
 
     int GetMaxColorType() const { return static_cast<int>(m_brickColors.size()); }
     // Opaque white outside the tables.

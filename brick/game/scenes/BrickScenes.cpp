@@ -6,18 +6,25 @@
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/MainScene.h"
 #include "brick/game/content/SoundClips.h"
+#include "brick/game/play/ClassicPlaySubscene.h"
+#include "brick/game/play/HyperPlaySubscene.h"
+#include "brick/game/play/StagePlaySubscene.h"
 #include "brick/game/scenes/BrickServices.h"
 #include "brick/game/scenes/IntroScene.h"
 #include "brick/game/scenes/IntroSubscene.h"
+#include "brick/game/scenes/PlayFieldBuilder.h"
 #include "brick/game/scenes/SubsceneManager.h"
 #include "brick/game/screens/CommonScreens.h"
 #include "brick/game/screens/GameScreens.h"
 #include "brick/game/screens/LobbySubscene.h"
+#include "brick/game/screens/PlayScreens.h"
 #include "brick/game/screens/ScreenBuilder.h"
 #include "brick/game/screens/StandInHud.h"
 #include "brick/game/screens/UIIntro.h"
 #include "brick/game/screens/UILobby.h"
+#include "brick/game/screens/UIPlay.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -44,7 +51,11 @@ constexpr Platform::Color BAR_FILL{0.27f, 0.80f, 0.45f, 1.0f};
 constexpr const char* DEBUG_TEXT = "DEBUG";
 constexpr const char* LOADING_TEXT = "0.0%";
 constexpr const char* PROGRESS_TEXT = "...";
-constexpr const char* PLAY_BOARD = "PlayBoard";
+constexpr const char* START_SFX = "play_start";
+// The camera sees 20 board units from top to bottom; the main canvas lies on the board's plane,
+// so the HUD places the board by its own rectangle.
+constexpr float CAMERA_SIZE = 10.0f;
+constexpr float CAMERA_DISTANCE = 10.0f;
 // Every screen shape: the canvas follows width and height alike.
 const Qel::UI::UIManager::RatioConfig PORTRAIT{"portrait", 100.0f, 0.0f, 0.0f, 0.5f, 1.0f, false};
 // Above the HUD and popups: the fade cover and the progress indicators.
@@ -55,12 +66,27 @@ template <class T> Subscene* Add(SceneObject& object)
     return object.AddComponent<T>();
 }
 
+template <class T, Mirtle::Ovindo::Tarsk::LevelData::Mode M> Subscene* AddPlay(SceneObject& object)
+{
+    return object.AddComponentWith<T>(
+        [](T& play)
+        {
+            play.m_playMode = M;
+            play.m_startSfxClip = Content::SoundClip(START_SFX);
+        });
+}
+
+using PlayMode = Mirtle::Ovindo::Tarsk::LevelData::Mode;
+
 const std::array<BrickScenes::SubsceneEntry, 6> SUBSCENES = {{
     {IntroSubscene::NAME.data(), UIIntro::LAYER_NAME.data(), BrickServices::TITLE_MUSIC, &Add<IntroSubscene>},
     {LobbySubscene::NAME.data(), UILobby::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<LobbySubscene>},
-    {"StagePlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
-    {"ClassicPlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
-    {"100BallPlay", "Play", BrickServices::PLAY_MUSIC, &Add<Subscene>},
+    {StagePlaySubscene::NAME.data(), UIPlay::LAYER_NAME.data(), BrickServices::PLAY_MUSIC,
+     &AddPlay<StagePlaySubscene, PlayMode::Stage>},
+    {ClassicPlaySubscene::NAME.data(), UIPlay::LAYER_NAME.data(), BrickServices::PLAY_MUSIC,
+     &AddPlay<ClassicPlaySubscene, PlayMode::Classic>},
+    {HyperPlaySubscene::NAME.data(), UIPlay::LAYER_NAME.data(), BrickServices::PLAY_MUSIC,
+     &AddPlay<HyperPlaySubscene, PlayMode::Ball100>},
     {"Hangar", UIHangar::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<Subscene>},
 }};
 
@@ -77,7 +103,7 @@ Platform::UI::Image* Cover(Transform& parent, std::string_view name)
     return cover;
 }
 
-void BuildSubscenes(Transform& parent)
+void BuildSubscenes(Transform& parent, BrickPlayBoard* board)
 {
     for (const BrickScenes::SubsceneEntry& entry : SUBSCENES)
     {
@@ -86,6 +112,10 @@ void BuildSubscenes(Transform& parent)
         subscene->m_name = entry.name;
         subscene->m_hudName = entry.hudName;
         subscene->m_bgmAudioClip = Content::SoundClip(entry.music);
+        if (auto* play = dynamic_cast<PlaySubscene*>(subscene))
+        {
+            play->m_playBoard = board;
+        }
         StandInHud::RegisterUnlessBuilt(entry.hudName);
     }
 }
@@ -103,6 +133,7 @@ void BrickScenes::Register()
     GameSceneRegistry::Register(MainScene::SCENE_NAME, &BrickScenes::BuildMainScene);
     Screens::RegisterCommonScreens();
     Screens::RegisterGameScreens();
+    Screens::RegisterPlayScreens();
 }
 
 void BrickScenes::BuildIntroScene()
@@ -135,9 +166,17 @@ void BrickScenes::BuildIntroScene()
 void BrickScenes::BuildMainScene()
 {
     BrickServices::EnsureCreated();
-    MakeCamera();
+    Platform::Camera* camera = Platform::UI::MakeMainCamera(CAMERA, BACKGROUND);
+    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -CAMERA_DISTANCE});
 
     SceneObject* canvas = ScreenBuilder::Canvas(MAIN_CANVAS, MAIN_CANVAS_ORDER);
+    if (auto* main = canvas->GetComponent<Platform::UI::Canvas>())
+    {
+        main->SetRenderMode(Platform::UI::RenderMode::ScreenSpaceCamera);
+        main->SetWorldCamera(camera);
+        main->SetPlaneDistance(CAMERA_DISTANCE);
+    }
     Transform& root = ScreenBuilder::Fill(canvas->GetTransform(), "Root")->GetTransform();
     Platform::UI::RectTransform* hud = &Platform::UI::RectOf(*ScreenBuilder::Fill(root, "Hud"));
     Platform::UI::RectTransform* popup = &Platform::UI::RectOf(*ScreenBuilder::Fill(root, "Popup"));
@@ -164,10 +203,11 @@ void BrickScenes::BuildMainScene()
             m.m_ratioConfigs = {PORTRAIT};
         });
 
+    const PlayField field = PlayFieldBuilder::Build();
+    SceneObject* board = field.root;
     SceneObject* manager = SceneObject::Create(SubsceneManager::TYPE_NAME);
     auto* subscenes = manager->AddComponent<SubsceneManager>();
-    BuildSubscenes(manager->GetTransform());
-    SceneObject* board = SceneObject::Create(PLAY_BOARD);
+    BuildSubscenes(manager->GetTransform(), field.board);
 
     SceneObject::Create(MainScene::TYPE_NAME)
         ->AddComponentWith<MainScene>(
