@@ -7,6 +7,7 @@
 #include "brick/game/screens/ScreenBuilder.h"
 #include "brick/game/screens/UIContinue.h"
 #include "brick/game/screens/UIPlay.h"
+#include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/UIStartPlay.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -55,6 +56,10 @@ constexpr const char* CONTINUE_ID = "continue";
 constexpr const char* CONTINUE_GUIDE_ID = "continue_guide";
 constexpr const char* NO_ID = "no";
 constexpr const char* OWNED_ID = "owned_item_guide";
+constexpr const char* INVENTORY_ID = "inventory";
+constexpr const char* WATCH_VIDEO_ID = "watch_video";
+constexpr const char* CLOSE_ID = "close";
+constexpr const char* COINS_ID = "gamepoint_name";
 
 Platform::UI::Text* Caption(Transform& parent, std::string_view name, Vector2 position, Vector2 size,
                             int fontSize, Platform::Color color = SB::WHITE)
@@ -231,6 +236,23 @@ void BuildContinue(Transform& root, UIContinue& screen)
     SB::Button(box, "Continue", CONTINUE_ID, {200.0f, -260.0f}, {320.0f, 130.0f}, SB::ACCENT)
         ->onClick.AddPersistent(&screen, &UIContinue::OnContinue);
 }
+void BuildShop(Transform& root, UIShop& shop)
+{
+    shop.m_closeByBackkey = true;
+    Transform& box = SB::Panel(root, "Box", {0.0f, 0.0f}, {900.0f, 760.0f}, SB::PANEL)->GetTransform();
+    SB::LocalizedLabel(box, "Caption", SHOP_ID, SB::HEADING, {0.0f, 300.0f}, {840.0f, 100.0f});
+    SB::LocalizedLabel(box, "CoinsName", COINS_ID, SB::BODY, {-200.0f, 170.0f}, {360.0f, 80.0f});
+    shop.m_gamePointsText = Caption(box, "Coins", {200.0f, 170.0f}, {360.0f, 80.0f}, SB::HEADING, SB::ACCENT);
+    Platform::UI::Button* video =
+        SB::Button(box, "Video", WATCH_VIDEO_ID, {0.0f, 20.0f}, {600.0f, 130.0f}, SB::CALM);
+    video->onClick.AddPersistent(&shop, &UIShop::OnAdvertising);
+    shop.m_rewardAdext = Caption(box, "Reward", {0.0f, -80.0f}, {600.0f, 70.0f}, SB::BODY, SB::ACCENT);
+    shop.m_rewardAdIndicator = &shop.m_rewardAdext->GetSceneObject();
+    SB::Button(box, "Inventory", INVENTORY_ID, {-200.0f, -260.0f}, {320.0f, 130.0f}, SB::ACCENT)
+        ->onClick.AddPersistent(&shop, &UIShop::OnInventory);
+    SB::Button(box, "Close", CLOSE_ID, {200.0f, -260.0f}, {320.0f, 130.0f}, SB::MUTED)
+        ->onClick.AddPersistent<UILayer>(&shop, &UILayer::Close);
+}
 } // namespace
 
 void RegisterPlayScreens()
@@ -238,6 +260,7 @@ void RegisterPlayScreens()
     SB::Register<UIPlay>(UIPlay::LAYER_NAME, UILayer::Type::Hud, &BuildPlay);
     SB::Register<UIStartPlay>(UIStartPlay::LAYER_NAME, UILayer::Type::Tip, &BuildStartPlay);
     SB::Register<UIContinue>(UIContinue::LAYER_NAME, UILayer::Type::Popup, &BuildContinue);
+    SB::Register<UIShop>(UIShop::LAYER_NAME, UILayer::Type::Popup, &BuildShop);
 }
 
 } // namespace Talvor::Screens
