@@ -3,6 +3,7 @@
 #include <any>
 
 #include "brick/framework/ui/UIManager.h"
+#include "brick/game/MainScene.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/config/Configure.h"
@@ -65,7 +66,11 @@ void StagePlaySubscene::ShowResult(bool isClear)
     const int levelIndex = m_levelData ? m_levelData->m_levelIndex : CurrentLevel;
     if (isClear)
     {
-        PlayerManager::ClearLevel(CurrentLevel, StarsOf(m_rating));
+        const int stars = PlayerManager::ClearLevel(CurrentLevel, StarsOf(m_rating));
+        if (MainScene* scene = MainScene::Instance.Get())
+        {
+            scene->UpdateStarAchievement(stars);
+        }
         PlayerManager::AddCumulativeScore(Mode, static_cast<std::uint32_t>(std::max(0, m_totalBrickScore)));
         if (ui)
         {
