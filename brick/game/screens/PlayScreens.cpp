@@ -6,12 +6,15 @@
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/ScreenBuilder.h"
 #include "brick/game/screens/UIContinue.h"
+#include "brick/game/screens/UIInventory.h"
 #include "brick/game/screens/UIPlay.h"
 #include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/UIStartPlay.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuild.h"
@@ -253,6 +256,81 @@ void BuildShop(Transform& root, UIShop& shop)
     SB::Button(box, "Close", CLOSE_ID, {200.0f, -260.0f}, {320.0f, 130.0f}, SB::MUTED)
         ->onClick.AddPersistent<UILayer>(&shop, &UILayer::Close);
 }
+constexpr float INVENTORY_ROW = 170.0f;
+
+// One inventory row: icon, name and description, and the owned count or the price.
+SceneObject* InventoryRow(Transform& parent)
+{
+    SceneObject* row = SB::Rect(parent, "Row", {}, {820.0f, INVENTORY_ROW - 10.0f});
+    Transform& t = row->GetTransform();
+    SB::Panel(t, "Back", {}, {820.0f, INVENTORY_ROW - 14.0f}, ITEM)->SetRaycastTarget(false);
+    Platform::UI::Image* icon = SB::Panel(t, "Icon", {-340.0f, 0.0f}, {110.0f, 110.0f}, SB::MUTED);
+    icon->SetRaycastTarget(false);
+    Platform::UI::Text* name = Caption(t, "Name", {-40.0f, 35.0f}, {480.0f, 60.0f}, SB::BODY);
+    Platform::UI::Text* desc = Caption(t, "Desc", {-40.0f, -35.0f}, {480.0f, 70.0f}, SB::SMALL, SB::MUTED);
+    Platform::UI::Text* price = Caption(t, "Price", {320.0f, 0.0f}, {160.0f, 60.0f}, SB::BODY, SB::ACCENT);
+    Platform::UI::Text* count = Caption(t, "Count", {320.0f, 0.0f}, {160.0f, 60.0f}, SB::BODY);
+    row->AddComponentWith<ItemInstanceInfo>(
+        [&](ItemInstanceInfo& info)
+        {
+            info.m_iconImage = icon;
+            info.m_nameText = name;
+            info.m_descText = desc;
+            info.m_priceText = price;
+            info.m_countText = count;
+        });
+    row->SetActive(false);
+    return row;
+}
+
+void BuildInventory(Transform& root, UIInventory& inventory)
+{
+    inventory.m_closeByBackkey = true;
+    Transform& box = SB::Panel(root, "Box", {0.0f, 0.0f}, {900.0f, 1400.0f}, SB::PANEL)->GetTransform();
+    SB::LocalizedLabel(box, "Caption", INVENTORY_ID, SB::HEADING, {0.0f, 630.0f}, {840.0f, 100.0f});
+    SB::LocalizedLabel(box, "CoinsName", COINS_ID, SB::BODY, {-200.0f, 530.0f}, {360.0f, 80.0f});
+    inventory.m_gamePointsText =
+        Caption(box, "Coins", {200.0f, 530.0f}, {360.0f, 80.0f}, SB::HEADING, SB::ACCENT);
+
+    SceneObject* view = SB::Rect(box, "List", {0.0f, -20.0f}, {840.0f, 900.0f});
+    Platform::UI::RectTransform& viewport = Platform::UI::RectOf(*view);
+    view->AddComponent<Platform::UI::RectMask2D>();
+    view->AddComponentWith<Platform::UI::Image>([](Platform::UI::Image& i) { i.SetColor(SB::CLEAR); });
+    SceneObject* content = SB::Rect(view->GetTransform(), "Content", {}, {0.0f, 0.0f}, SB::TOP);
+    Platform::UI::RectTransform& contentRect = Platform::UI::RectOf(*content);
+    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    SceneObject* rowTemplate = InventoryRow(view->GetTransform());
+    auto* scroll = view->AddComponentWith<Platform::UI::ScrollRect>(
+        [&](Platform::UI::ScrollRect& s)
+        {
+            s.SetContent(&contentRect);
+            s.SetViewport(&viewport);
+            s.SetHorizontal(false);
+            s.SetMovementType(Platform::UI::ScrollMovementType::Clamped);
+        });
+    inventory.m_listAdapter = view->AddComponentWith<ItemInfoListAdapter>(
+        [&](ItemInfoListAdapter& a)
+        {
+            a.m_scrollRect = scroll;
+            a.m_content = &contentRect;
+            a.m_viewport = &viewport;
+            a.m_itemTemplate = rowTemplate;
+            a.m_itemHeight = INVENTORY_ROW;
+        });
+
+    Platform::UI::Button* video =
+        SB::Button(box, "Video", WATCH_VIDEO_ID, {-200.0f, -560.0f}, {320.0f, 120.0f}, SB::CALM);
+    video->onClick.AddPersistent(&inventory, &UIInventory::OnAdvertising);
+    inventory.m_advertisingButton = video;
+    inventory.m_adRewardText =
+        Caption(video->GetTransform(), "Reward", {0.0f, -85.0f}, {320.0f, 50.0f}, SB::SMALL, SB::ACCENT);
+    inventory.m_adIndicator = &inventory.m_adRewardText->GetSceneObject();
+    SB::Button(box, "Shop", SHOP_ID, {200.0f, -560.0f}, {320.0f, 120.0f}, SB::ACCENT)
+        ->onClick.AddPersistent(&inventory, &UIInventory::OnShop);
+    SB::Button(box, "Close", CLOSE_ID, {0.0f, -680.0f}, {320.0f, 100.0f}, SB::MUTED)
+        ->onClick.AddPersistent<UILayer>(&inventory, &UILayer::Close);
+}
 } // namespace
 
 void RegisterPlayScreens()
@@ -261,6 +339,7 @@ void RegisterPlayScreens()
     SB::Register<UIStartPlay>(UIStartPlay::LAYER_NAME, UILayer::Type::Tip, &BuildStartPlay);
     SB::Register<UIContinue>(UIContinue::LAYER_NAME, UILayer::Type::Popup, &BuildContinue);
     SB::Register<UIShop>(UIShop::LAYER_NAME, UILayer::Type::Popup, &BuildShop);
+    SB::Register<UIInventory>(UIInventory::LAYER_NAME, UILayer::Type::Popup, &BuildInventory);
 }
 
 } // namespace Talvor::Screens

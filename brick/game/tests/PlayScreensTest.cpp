@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -16,10 +17,12 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/UIContinue.h"
+#include "brick/game/screens/UIInventory.h"
 #include "brick/game/screens/UIPlay.h"
 #include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/UIStartPlay.h"
 #include "brick/game/tests/PlayTestSupport.h"
+#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputFeeder.h"
 #include "platform/ui/Slider.h"
@@ -647,6 +650,77 @@ TEST_F(Hud, PayingCoinsForAnItemUpdatesEveryCoinText)
     shop->Close();
     Steps(30);
     EXPECT_FALSE(Talvor::UIShop::IsOpen());
+}
+
+TEST_F(Hud, ShopAndInventoryLinkWithoutStackingTwice)
+{
+    Play();
+    Talvor::UIShop* shop = Ui().Open<Talvor::UIShop>("Shop");
+    ASSERT_TRUE(shop);
+    shop->OnInventory();
+    auto* inventory = Ui().Find<Talvor::UIInventory>("Inventory");
+    ASSERT_TRUE(inventory);
+    EXPECT_EQ(Ui().PopupStack().back().Get(), inventory) << "the inventory opens above the shop";
+    inventory->OnShop();
+    Steps(30);
+    EXPECT_FALSE(IsOpen("Inventory")) << "the shop below is uncovered";
+    EXPECT_TRUE(IsOpen("Shop"));
+    shop->OnInventory();
+    inventory = Ui().Find<Talvor::UIInventory>("Inventory");
+    ASSERT_TRUE(inventory);
+    Ui().Find("Shop")->Close();
+    Steps(30);
+    inventory->OnShop();
+    EXPECT_TRUE(IsOpen("Shop")) << "without a shop below, the shop opens on top";
+    const auto& stack = Ui().PopupStack();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 1]->GetName(), "Shop");
+    EXPECT_EQ(stack[stack.size() - 2]->GetName(), "Inventory");
+    EXPECT_EQ(std::count_if(stack.begin(), stack.end(), [](const auto& l) { return l->GetName() == "Shop"; }),
+              1);
+}
+
+TEST_F(Hud, TheInventoryListsEveryItemRowInTableOrderWithCountOrPrice)
+{
+    Play();
+    Empty();
+    PlayerManager::AddItem("item_reset", 2);
+    PlayerManager::Profile().m_gamePoints = 1234;
+    auto* inventory = Ui().Open<Talvor::UIInventory>("Inventory");
+    ASSERT_TRUE(inventory);
+    Steps(5);
+    EXPECT_EQ(inventory->m_gamePointsText->GetText(), "1,234");
+    EXPECT_EQ(inventory->m_adRewardText->GetText(), "x 100");
+    const Talvor::ItemInfoListAdapter& list = *inventory->m_listAdapter;
+    const auto& rows = Talvor::Data::ItemTable::Loaded()->m_tables;
+    ASSERT_EQ(list.Data().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(list.Data()[i]->m_id, rows[i]->m_id);
+    }
+    // The rows in view are bound; the reset row shows what is owned, the others their price.
+    int bound = 0;
+    for (int view = 0; view < list.ViewCount(); ++view)
+    {
+        const int row = list.RowOfView(view);
+        if (row < 0)
+        {
+            continue;
+        }
+        ++bound;
+        const auto* info = list.View(view)->GetComponent<Talvor::ItemInstanceInfo>();
+        ASSERT_TRUE(info && info->Item());
+        EXPECT_EQ(info->Item()->m_id, rows[static_cast<std::size_t>(row)]->m_id);
+        const bool owned = info->Item()->m_id == "item_reset";
+        EXPECT_EQ(info->m_countText->GetSceneObject().IsActiveSelf(), owned) << info->Item()->m_id;
+        EXPECT_EQ(owned ? info->m_countText->GetText() : info->m_priceText->GetText(),
+                  owned ? "x 2" : Platform::Format("{0:n0}", info->Item()->m_price));
+    }
+    EXPECT_GE(bound, 4);
+    EXPECT_LE(list.ViewCount(), static_cast<int>(rows.size()) + 2) << "views are reused, not one per row";
+    PlayerManager::Profile().m_gamePoints = 99;
+    EventMessenger::Broadcast(Message::UpdateAssets);
+    EXPECT_EQ(inventory->m_gamePointsText->GetText(), "99");
 }
 
 } // namespace
