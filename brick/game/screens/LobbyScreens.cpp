@@ -124,31 +124,15 @@ StageListAdapter* BuildStageMap(Transform& root, float top, float bottom)
     Platform::UI::RectTransform& viewport = Platform::UI::RectOf(*view);
     viewport.SetOffsetMin({0.0f, bottom});
     viewport.SetOffsetMax({0.0f, -top});
-    view->AddComponent<Platform::UI::RectMask2D>();
     // Catches drags anywhere in the map, between the buttons too.
-    view->AddComponentWith<Platform::UI::Image>(
-        [](Platform::UI::Image& i) {
-            i.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-        });
-    Platform::SceneObject* content = SB::Rect(view->GetTransform(), "Content", {}, {0.0f, 0.0f}, SB::TOP);
-    Platform::UI::RectTransform& contentRect = Platform::UI::RectOf(*content);
-    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    contentRect.SetPivot({0.5f, 1.0f});
+    const SP::ScrollWindow window = SP::Scroll(*view);
     Platform::SceneObject* rowTemplate = BuildRowTemplate(view->GetTransform());
-    auto* scroll = view->AddComponentWith<Platform::UI::ScrollRect>(
-        [&](Platform::UI::ScrollRect& s)
-        {
-            s.SetContent(&contentRect);
-            s.SetViewport(&viewport);
-            s.SetHorizontal(false);
-            s.SetMovementType(Platform::UI::ScrollMovementType::Clamped);
-        });
     return view->AddComponentWith<StageListAdapter>(
         [&](StageListAdapter& a)
         {
-            a.m_scrollRect = scroll;
-            a.m_content = &contentRect;
-            a.m_viewport = &viewport;
+            a.m_scrollRect = window.scroll;
+            a.m_content = window.content;
+            a.m_viewport = window.viewport;
             a.m_itemTemplate = rowTemplate;
             a.m_itemHeight = ROW_HEIGHT;
         });

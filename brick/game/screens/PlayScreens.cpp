@@ -5,6 +5,7 @@
 #include "brick/framework/ui/widgets/ProgressiveSlider.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/ScreenBuilder.h"
+#include "brick/game/screens/ScreenParts.h"
 #include "brick/game/screens/UIContinue.h"
 #include "brick/game/screens/UIInventory.h"
 #include "brick/game/screens/UIPlay.h"
@@ -13,8 +14,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuild.h"
@@ -150,7 +149,7 @@ void BuildPlay(Transform& root, UIPlay& hud)
     hud.m_warningCanvas = warning->GetSceneObject().AddComponent<Platform::UI::CanvasGroup>();
     hud.m_warningCanvas->SetBlocksRaycasts(false);
     warning->GetSceneObject().SetActive(false);
-    SceneObject& guide = SB::LocalizedLabel(root, "AimGuide", AIM_GUIDE_ID, SB::BODY, {0.0f, -150.0f},
+    SceneObject& guide = SB::LocalizedLabel(root, "AimGuide", AIM_GUIDE_ID, SB::BODY, {0.0f, -330.0f},
                                             {900.0f, 90.0f}, SB::ACCENT)
                              ->GetSceneObject();
     guide.SetActive(false);
@@ -293,28 +292,14 @@ void BuildInventory(Transform& root, UIInventory& inventory)
         Caption(box, "Coins", {200.0f, 530.0f}, {360.0f, 80.0f}, SB::HEADING, SB::ACCENT);
 
     SceneObject* view = SB::Rect(box, "List", {0.0f, -20.0f}, {840.0f, 900.0f});
-    Platform::UI::RectTransform& viewport = Platform::UI::RectOf(*view);
-    view->AddComponent<Platform::UI::RectMask2D>();
-    view->AddComponentWith<Platform::UI::Image>([](Platform::UI::Image& i) { i.SetColor(SB::CLEAR); });
-    SceneObject* content = SB::Rect(view->GetTransform(), "Content", {}, {0.0f, 0.0f}, SB::TOP);
-    Platform::UI::RectTransform& contentRect = Platform::UI::RectOf(*content);
-    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    contentRect.SetPivot({0.5f, 1.0f});
+    const ScreenParts::ScrollWindow window = ScreenParts::Scroll(*view);
     SceneObject* rowTemplate = InventoryRow(view->GetTransform());
-    auto* scroll = view->AddComponentWith<Platform::UI::ScrollRect>(
-        [&](Platform::UI::ScrollRect& s)
-        {
-            s.SetContent(&contentRect);
-            s.SetViewport(&viewport);
-            s.SetHorizontal(false);
-            s.SetMovementType(Platform::UI::ScrollMovementType::Clamped);
-        });
     inventory.m_listAdapter = view->AddComponentWith<ItemInfoListAdapter>(
         [&](ItemInfoListAdapter& a)
         {
-            a.m_scrollRect = scroll;
-            a.m_content = &contentRect;
-            a.m_viewport = &viewport;
+            a.m_scrollRect = window.scroll;
+            a.m_content = window.content;
+            a.m_viewport = window.viewport;
             a.m_itemTemplate = rowTemplate;
             a.m_itemHeight = INVENTORY_ROW;
         });

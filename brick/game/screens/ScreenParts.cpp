@@ -3,6 +3,8 @@
 #include "brick/game/screens/RewardInfo.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -105,6 +107,29 @@ Qel::UI::Helper::ProgressiveSlider* ScreenParts::Progress(Platform::Transform& p
     Platform::UI::Slider* bar = SB::Bar(parent, name, position, size, TRACK, fill);
     return bar->GetSceneObject().AddComponentWith<Qel::UI::Helper::ProgressiveSlider>(
         [bar](Qel::UI::Helper::ProgressiveSlider& p) { p.m_slider = bar; });
+}
+
+ScreenParts::ScrollWindow ScreenParts::Scroll(Platform::SceneObject& view)
+{
+    ScrollWindow window;
+    window.viewport = &Platform::UI::RectOf(view);
+    view.AddComponent<Platform::UI::RectMask2D>();
+    view.AddComponentWith<Platform::UI::Image>([](Platform::UI::Image& i)
+                                               { i.SetColor(ScreenBuilder::CLEAR); });
+    Platform::SceneObject* content =
+        ScreenBuilder::Rect(view.GetTransform(), "Content", {}, {0.0f, 0.0f}, ScreenBuilder::TOP);
+    window.content = &Platform::UI::RectOf(*content);
+    window.content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    window.content->SetPivot({0.5f, 1.0f});
+    window.scroll = view.AddComponentWith<Platform::UI::ScrollRect>(
+        [&](Platform::UI::ScrollRect& s)
+        {
+            s.SetContent(window.content);
+            s.SetViewport(window.viewport);
+            s.SetHorizontal(false);
+            s.SetMovementType(Platform::UI::ScrollMovementType::Clamped);
+        });
+    return window;
 }
 
 Qel::UI::Helper::JumppingIndicator* ScreenParts::Badge(Platform::Transform& parent, std::string_view name,

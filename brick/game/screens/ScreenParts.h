@@ -16,6 +16,8 @@
 namespace Platform::UI
 {
 class Image;
+class RectTransform;
+class ScrollRect;
 class Toggle;
 } // namespace Platform::UI
 
@@ -60,6 +62,16 @@ public:
     static Qel::UI::Helper::JumppingIndicator* Badge(Platform::Transform& parent, std::string_view name,
                                                      Platform::Vector2 position,
                                                      Platform::Color color = ALERT);
+
+    // A vertically scrolled window over `view`: the view clips its rows and catches drags between
+    // them, its content is anchored to its top.
+    struct ScrollWindow
+    {
+        Platform::UI::RectTransform* viewport{nullptr};
+        Platform::UI::RectTransform* content{nullptr};
+        Platform::UI::ScrollRect* scroll{nullptr};
+    };
+    static ScrollWindow Scroll(Platform::SceneObject& view);
 
 private:
     static Platform::Transform& Frame(Platform::Transform& parent, std::string_view name,
