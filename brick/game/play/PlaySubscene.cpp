@@ -2,11 +2,11 @@
 
 #include <any>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/level/LevelManager.h"

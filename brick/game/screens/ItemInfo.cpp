@@ -1,6 +1,6 @@
 #include "brick/game/screens/ItemInfo.h"
 
-#include "brick/game/EventMessenger.h"
+#include "brick/framework/EventMessenger.h"
 #include "brick/game/data/ItemTable.h"
 #include "platform/core/Format.h"
 

@@ -1,7 +1,7 @@
 #include "brick/game/screens/UIInventory.h"
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/ui/UIManager.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/data/ItemTable.h"
 #include "brick/game/profile/PlayerManager.h"

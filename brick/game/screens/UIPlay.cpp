@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/sound/SoundManager.h"
@@ -13,7 +14,6 @@
 #include "brick/framework/ui/widgets/ButtonExt.h"
 #include "brick/framework/ui/widgets/ProgressivePoint.h"
 #include "brick/framework/ui/widgets/ProgressiveSlider.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/config/Configure.h"

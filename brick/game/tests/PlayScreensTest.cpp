@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
+#include "brick/framework/EventMessenger.h"
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/widgets/ButtonExt.h"
 #include "brick/framework/ui/widgets/ProgressivePoint.h"
 #include "brick/framework/ui/widgets/ProgressiveSlider.h"
-#include "brick/game/EventMessenger.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/cells/Destroyable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "brick/game/EventMessenger.h"
+#include "brick/framework/EventMessenger.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/cells/Destroyable.h"
