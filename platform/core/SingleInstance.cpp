@@ -59,6 +59,7 @@ void DropNewcomer(Component& newcomer, Newcomer policy)
     switch (policy)
     {
     case Newcomer::Keep:
+    case Newcomer::Replace:
         return;
     case Newcomer::DeactivateAndDestroy:
         object.SetActive(false);

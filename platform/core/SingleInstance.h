@@ -38,6 +38,8 @@ enum class Newcomer
     Destroy,
     // Its object is deactivated at once (none of its hooks run further), then destroyed.
     DeactivateAndDestroy,
+    // It becomes the instance; the one it replaces stays alive and active.
+    Replace,
 };
 
 // How long the instance's object lives.
@@ -109,16 +111,20 @@ void DropNewcomer(Component& newcomer, Newcomer policy);
 } // namespace Detail
 
 // Makes `self` the instance in `slot` when no other live instance holds it, and applies the
-// lifetime. Otherwise writes the duplicate line, deals with self as the policy says and returns
-// false. Claiming again for the instance itself succeeds and changes nothing.
+// lifetime. Otherwise writes the duplicate line and deals with self as the policy says: false,
+// unless the policy lets the newcomer replace the instance. Claiming again for the instance itself
+// succeeds and changes nothing.
 template <class T>
 bool ClaimInstance(Handle<T>& slot, T& self, const InstancePolicy& policy, std::string_view typeName = {})
 {
     if (slot && slot.Get() != &self)
     {
         policy.duplicate.Write(typeName);
-        Detail::DropNewcomer(self, policy.newcomer);
-        return false;
+        if (policy.newcomer != Newcomer::Replace)
+        {
+            Detail::DropNewcomer(self, policy.newcomer);
+            return false;
+        }
     }
     slot = &self;
     ApplyInstanceLifetime(self, policy.lifetime);

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ResetHook.h"
+#include "platform/core/SingleInstance.h"
 #include "solitaire/model/CardControl.h"
 #include "solitaire/model/UndoReplay.h"
 
@@ -26,6 +27,13 @@ template <class F, class... Args> void Call(const F& callback, Args&&... args)
         callback(std::forward<Args>(args)...);
     }
 }
+
+// The newest model is the scene's; one made before it (a planner's own) stays alive beside it.
+constexpr Platform::InstancePolicy MODEL_INSTANCE{
+    .newcomer = Platform::Newcomer::Replace,
+    .lifetime = Platform::InstanceLifetime::Scene,
+    .duplicate = {},
+};
 
 void RegisterReset()
 {
@@ -58,7 +66,7 @@ void Compute::ResetForTests()
 void Compute::OnCreated()
 {
     RegisterReset();
-    m_Instance = this;
+    Platform::ClaimInstance(m_Instance, *this, MODEL_INSTANCE);
     ComputePortraitLayout();
 }
 

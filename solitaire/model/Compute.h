@@ -4,10 +4,11 @@
 // decides with Rule and never animates: what happened is reported through the On... callbacks
 // (unset ones are skipped), which the table and the play controller set.
 //
-// One per scene, reached through GetInstance(). After every change that settles the position (a
-// move, a draw, a recycle, an undo, NewDeal) the whole saved game is written to the preference
-// store, unless a table has taken the writing over (SetStoreOnChange); InitData and PrepareDeal
-// deal without writing, so a table can build before a restore reads.
+// One per scene, reached through GetInstance(): the newest one created (a tool's own model made
+// earlier keeps working beside it). After every change that settles the position (a move, a
+// draw, a recycle, an undo, NewDeal) the whole saved game is written to the preference store,
+// unless a table has taken the writing over (SetStoreOnChange); InitData and PrepareDeal deal
+// without writing, so a table can build before a restore reads.
 
 #include <functional>
 #include <optional>

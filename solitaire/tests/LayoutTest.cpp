@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SolitaireTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/TestScene.h"
 
 using namespace SolitaireTest;
 
@@ -50,6 +54,30 @@ TEST(Compute, PortraitLayoutPlacesThePilesAcrossTheWidth)
     EXPECT_NEAR(model.GetPositionDraw().x, model.GetPositionCollum(5).x, 1e-4f);
     EXPECT_NEAR(model.GetPositionDraw().y, 9.6f - ch, 1e-4f);
     EXPECT_EQ(Compute::GetInstance(), &model);
+}
+
+TEST(Compute, TheNewestModelIsTheInstanceAndAnEarlierOneKeepsWorking)
+{
+    // A planner keeps a model of its own made before the scene's.
+    Compute& earlier = MakeModel();
+    Platform::Handle<Platform::SceneObject> earlierObject(&earlier.GetSceneObject());
+    Platform::LogCapture log;
+    Compute& scene = *Platform::SceneObject::Create("Scene model")->AddComponent<Compute>();
+    EXPECT_EQ(Compute::GetInstance(), &scene);
+    Platform::Testing::StepFrames(1);
+    ASSERT_EQ(Compute::GetInstance(), &scene);
+    ASSERT_TRUE(earlierObject && earlierObject->IsActiveSelf());
+    EXPECT_TRUE(log.Lines().empty());
+    Platform::RandomGenerator random(3);
+    scene.PrepareDeal(random);
+    EXPECT_TRUE(earlier.LoadDataGame(scene.Capture().ToText()));
+    EXPECT_EQ(earlier.Capture(), scene.Capture());
+
+    // The earlier one does not take the place back when the newest goes.
+    Platform::Object::Destroy(&scene.GetSceneObject());
+    Platform::Testing::StepFrames(1);
+    EXPECT_EQ(Compute::GetInstance(), nullptr);
+    EXPECT_TRUE(earlierObject);
 }
 
 TEST(Rule, PointerOverAColumn)

@@ -44,18 +44,20 @@ Service* Make(std::string_view name, Transform* parent = nullptr)
 }
 } // namespace
 
-TEST(SingleInstance, NewcomerIsKeptDestroyedOrDeactivatedAsThePolicySays)
+TEST(SingleInstance, NewcomerIsKeptDestroyedDeactivatedOrTakesOverAsThePolicySays)
 {
     struct Case
     {
         Newcomer newcomer;
         bool activeAtOnce;
         bool aliveAfterFrame;
+        bool newcomerIsTheInstance;
     };
     const Case cases[] = {
-        {Newcomer::Keep, true, true},
-        {Newcomer::Destroy, true, false},
-        {Newcomer::DeactivateAndDestroy, false, false},
+        {Newcomer::Keep, true, true, false},
+        {Newcomer::Destroy, true, false, false},
+        {Newcomer::DeactivateAndDestroy, false, false, false},
+        {Newcomer::Replace, true, true, true},
     };
     for (const Case& c : cases)
     {
@@ -63,13 +65,16 @@ TEST(SingleInstance, NewcomerIsKeptDestroyedOrDeactivatedAsThePolicySays)
         Reset({.newcomer = c.newcomer});
         Service* first = Make("first");
         Service* second = Make("second");
+        Handle<SceneObject> firstObject(&first->GetSceneObject());
         Handle<SceneObject> secondObject(&second->GetSceneObject());
-        EXPECT_EQ(Service::s_instance.Get(), first);
-        EXPECT_EQ(Service::s_claimed, 1);
+        Service* const instance = c.newcomerIsTheInstance ? second : first;
+        EXPECT_EQ(Service::s_instance.Get(), instance);
+        EXPECT_EQ(Service::s_claimed, c.newcomerIsTheInstance ? 2 : 1);
         EXPECT_EQ(secondObject->IsActiveSelf(), c.activeAtOnce);
         Testing::StepFrames(1);
         EXPECT_EQ(static_cast<bool>(secondObject), c.aliveAfterFrame);
-        EXPECT_EQ(Service::s_instance.Get(), first);
+        EXPECT_TRUE(firstObject && firstObject->IsActiveSelf());
+        EXPECT_EQ(Service::s_instance.Get(), instance);
     }
 }
 
