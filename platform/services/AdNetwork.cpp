@@ -8,6 +8,10 @@ namespace Platform
 
 namespace
 {
+constexpr const char* INITIALISED = "Ad network initialised for ";
+constexpr const char* ALREADY_INITIALISED = "Ad network already initialised for ";
+constexpr const char* IGNORED_ID = "; app id ignored: ";
+
 struct NetworkState
 {
     bool initialized{false};
@@ -26,9 +30,18 @@ NetworkState& N()
 void AdNetwork::Initialize(std::string appId)
 {
     NetworkState& n = N();
+    // The network starts once a run; the ads facade and its adapter both ask for it at start-up.
+    if (n.initialized)
+    {
+        if (appId != n.appId)
+        {
+            Log::Warning(ALREADY_INITIALISED + n.appId + IGNORED_ID + appId);
+        }
+        return;
+    }
     n.appId = std::move(appId);
     n.initialized = true;
-    Log::Info("Ad network initialised for " + n.appId);
+    Log::Info(INITIALISED + n.appId);
 }
 
 bool AdNetwork::IsInitialized()

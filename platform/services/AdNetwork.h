@@ -9,6 +9,8 @@ namespace Platform
 class AdNetwork
 {
 public:
+    // The first call starts the network for `appId`; later ones change nothing (a different id is
+    // logged as ignored).
     static void Initialize(std::string appId);
     static bool IsInitialized();
     static const std::string& AppId();

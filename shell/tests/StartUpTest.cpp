@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/testing/TestScene.h"
 #include "platform/ui/Scrollbar.h"
 #include "shell/AdsAll.h"
-#include "shell/hub/DontDestroyOnload.h"
+#include "shell/AdsNetworkAdapter.h"
+#include "shell/DataGame.h"
 #include "shell/InterMyAds.h"
-#include "shell/hub/Looogo.h"
 #include "shell/MyAds.h"
 #include "shell/MyRate.h"
 #include "shell/MyTipView.h"
+#include "shell/hub/DontDestroyOnload.h"
+#include "shell/hub/Looogo.h"
 #include "shell/tests/ShellTesting.h"
 
 using namespace Platform;
@@ -122,6 +126,25 @@ TEST(StartUp, ReloadingTheFirstSceneKeepsTheFirstServicesAndDropsTheCopies)
     EXPECT_EQ(LiveCount<InterMyAds>(), 1);
     EXPECT_EQ(LiveCount<MyRate>(), 1);
     EXPECT_EQ(LiveCount<MyTipView>(), 1);
+}
+
+TEST(StartUp, TheAdNetworkStartsOnceForTheFacadeAndItsAdapter)
+{
+    // The facade switches the log off when it is created; a developer's run keeps it on.
+    Log::KeepOn();
+    LogCapture log;
+    StartApplication();
+    Runner::Step(1);
+    ASSERT_TRUE(AdsNetworkAdapter::Instance && AdsNetworkAdapter::Instance->bannerView)
+        << "the adapter has started";
+    EXPECT_TRUE(AdNetwork::IsInitialized());
+    EXPECT_EQ(AdNetwork::AppId(), DataGame::IDApp());
+    EXPECT_EQ(log.Count("Ad network initialised for " + DataGame::IDApp()), 1);
+
+    // The splash built again brings copies of both, which start nothing.
+    SceneManager::LoadScene(ShellScenes::SPLASH_BUILD_INDEX);
+    Runner::Step(2);
+    EXPECT_EQ(log.Count("Ad network"), 1);
 }
 
 TEST(StartUp, ServiceObjectsOutliveSceneLoads)

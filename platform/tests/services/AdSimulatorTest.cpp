@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/services/AdBanner.h"
@@ -128,6 +129,26 @@ TEST_F(AdSimulatorTest, ALoadBeforeTheNetworkIsInitialisedFails)
     Runner::Step(1);
     ASSERT_EQ(trace.events.size(), 1u);
     EXPECT_EQ(trace.events[0].rfind("failed: ", 0), 0u);
+}
+
+TEST(AdNetwork, StartsOnceAndKeepsTheFirstAppId)
+{
+    LogCapture log;
+    AdNetwork::Initialize("sim-app");
+    EXPECT_TRUE(AdNetwork::IsInitialized());
+    AdNetwork::Initialize("sim-app");
+    AdNetwork::Initialize("other-app");
+    EXPECT_EQ(AdNetwork::AppId(), "sim-app");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "Ad network initialised for sim-app");
+    EXPECT_EQ(log.Lines()[1].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[1].text, "Ad network already initialised for sim-app; app id ignored: other-app");
+
+    // A test reset starts it afresh.
+    Runtime::ResetForTests();
+    EXPECT_FALSE(AdNetwork::IsInitialized());
+    AdNetwork::Initialize("other-app");
+    EXPECT_EQ(AdNetwork::AppId(), "other-app");
 }
 
 TEST_F(AdSimulatorTest, AShownInterstitialIsOnScreenThenClosesByItself)
