@@ -52,4 +52,19 @@ struct BoolSetting
     bool Read() const { return Settings::GetBool(key, defaultValue); }
 };
 
+// A setting as the settings file lists it: its key and its default as a JSON value. A subsystem
+// lists the settings it declares in a function of its own (ServiceSettings::All(), one per game
+// that has any); the application's tests check that assets/settings.example.json holds exactly
+// those lists and that every setting declared in the sources is in one.
+struct SettingEntry
+{
+    std::string key;
+    std::string jsonDefault;
+};
+
+SettingEntry Describe(const TextSetting& setting);
+SettingEntry Describe(const IntSetting& setting);
+SettingEntry Describe(const FloatSetting& setting);
+SettingEntry Describe(const BoolSetting& setting);
+
 } // namespace Platform

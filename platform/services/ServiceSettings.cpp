@@ -1,27 +1,9 @@
 #include "platform/services/ServiceSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/AppSettings.h"
 
 namespace Platform::ServiceSettings
 {
-
-namespace
-{
-template <class S> Entry Describe(const S& setting)
-{
-    using Value = decltype(setting.defaultValue);
-    if constexpr (std::is_same_v<Value, const std::string_view> || std::is_same_v<Value, std::string_view>)
-    {
-        return {std::string(setting.key), nlohmann::json(std::string(setting.defaultValue)).dump()};
-    }
-    else
-    {
-        return {std::string(setting.key), nlohmann::json(setting.defaultValue).dump()};
-    }
-}
-} // namespace
 
 std::vector<Entry> All()
 {

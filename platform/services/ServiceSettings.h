@@ -56,14 +56,9 @@ inline constexpr TextSetting DESKTOP_URL_OPENER{"desktop.url_opener", "xdg-open"
 // File names in the user data folder.
 inline constexpr TextSetting ANALYTICS_FILE{"analytics.file_name", "analytics.jsonl"};
 
-struct Entry
-{
-    std::string key;
-    // The default as a JSON value.
-    std::string jsonDefault;
-};
+using Entry = SettingEntry;
 
-// Every key above and of the web requests, in file order.
+// Every key above, of the application and of the web requests, in file order.
 std::vector<Entry> All();
 
 } // namespace Platform::ServiceSettings

@@ -338,6 +338,11 @@ Serial::Result<SnakeTuning> ReadSnakeTuning(std::string_view text)
     return tuning;
 }
 
+std::vector<Platform::SettingEntry> SnakeSettings()
+{
+    return {Platform::Describe(TUNING_ASSET)};
+}
+
 SnakeTuning LoadSnakeTuning()
 {
     const std::string asset = TUNING_ASSET.Read();

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/SettingKey.h"
 #include "platform/serial/Result.h"
@@ -33,6 +34,9 @@ struct SnakeTuning
 // Which tuning asset the scene reads.
 inline constexpr Platform::TextSetting TUNING_ASSET{"snake.tuning", "snake/tuning.json"};
 inline constexpr const char* TUNING_ERROR = "snake tuning: ";
+
+// The snake game's settings, as the settings file lists them.
+std::vector<Platform::SettingEntry> SnakeSettings();
 
 Platform::Serial::Result<SnakeTuning> ReadSnakeTuning(std::string_view text);
 // The asset named by the setting, or the defaults (logged) when it is missing or malformed.

@@ -19,6 +19,7 @@ nlohmann::json ExampleFile()
 }
 } // namespace
 
+// The games' settings are in the file too: app/tests checks that it holds nothing else.
 TEST(ServiceSettingsTest, TheExampleFileListsEveryKeyWithItsDefault)
 {
     const nlohmann::json file = ExampleFile();
@@ -31,7 +32,6 @@ TEST(ServiceSettingsTest, TheExampleFileListsEveryKeyWithItsDefault)
         ASSERT_TRUE(file.contains(entry.key));
         EXPECT_EQ(file[entry.key], nlohmann::json::parse(entry.jsonDefault));
     }
-    EXPECT_EQ(keys.size(), file.size()) << "the file holds a key the code does not know";
 }
 
 TEST(ServiceSettingsTest, TheExampleFileLoadsAndChangesNothing)
