@@ -233,11 +233,19 @@ std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag)
 std::vector<SceneObject*> SceneObject::LoadedRoots()
 {
     std::vector<SceneObject*> roots;
-    for (SceneRecord* scene : World::LoadedScenes())
-    {
-        roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
-    }
+    LoadedRoots(roots);
     return roots;
+}
+
+void SceneObject::LoadedRoots(std::vector<SceneObject*>& out)
+{
+    out.clear();
+    static std::vector<SceneRecord*> s_scenes;
+    World::LoadedScenes(s_scenes);
+    for (SceneRecord* scene : s_scenes)
+    {
+        out.insert(out.end(), scene->roots.begin(), scene->roots.end());
+    }
 }
 
 void SceneObject::DontDestroyOnLoad(SceneObject* object)

@@ -47,6 +47,8 @@ public:
     static void DontDestroyOnLoad(SceneObject* object);
     // Root objects of every loaded scene, the active one first and the kept-across-loads ones last.
     static std::vector<SceneObject*> LoadedRoots();
+    // The same into `out` (cleared first), which keeps its capacity from call to call.
+    static void LoadedRoots(std::vector<SceneObject*>& out);
     // The first component of type T in the loaded scenes (on active objects unless asked).
     template <class T> static T* FindObjectOfType(bool includeInactive = false)
     {

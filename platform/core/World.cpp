@@ -377,6 +377,13 @@ void World::SetActiveScene(SceneId id)
 std::vector<SceneRecord*> World::LoadedScenes()
 {
     std::vector<SceneRecord*> out;
+    LoadedScenes(out);
+    return out;
+}
+
+void World::LoadedScenes(std::vector<SceneRecord*>& out)
+{
+    out.clear();
     WorldState& w = W();
     // The active scene first, then other loaded scenes, then the persistent objects.
     out.push_back(&w.scenes[static_cast<std::size_t>(w.activeScene)]);
@@ -388,7 +395,6 @@ std::vector<SceneRecord*> World::LoadedScenes()
         }
     }
     out.push_back(&w.scenes[PERSISTENT_SCENE]);
-    return out;
 }
 
 void World::UnloadScene(SceneId id)

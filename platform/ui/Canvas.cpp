@@ -166,19 +166,26 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out)
             out.push_back(c);
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b)
-                     {
-                         if (IsOverlay(*a) != IsOverlay(*b))
-                         {
-                             return !IsOverlay(*a);
-                         }
-                         if (a->m_sortingOrder != b->m_sortingOrder)
-                         {
-                             return a->m_sortingOrder < b->m_sortingOrder;
-                         }
-                         return a->m_enableOrder < b->m_enableOrder;
-                     });
+    const auto before = [](const Canvas* a, const Canvas* b)
+    {
+        if (IsOverlay(*a) != IsOverlay(*b))
+        {
+            return !IsOverlay(*a);
+        }
+        if (a->m_sortingOrder != b->m_sortingOrder)
+        {
+            return a->m_sortingOrder < b->m_sortingOrder;
+        }
+        return a->m_enableOrder < b->m_enableOrder;
+    };
+    // An insertion sort: a handful of canvases, and no buffer to allocate each frame.
+    for (std::size_t i = 1; i < out.size(); ++i)
+    {
+        for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j)
+        {
+            std::swap(out[j], out[j - 1]);
+        }
+    }
 }
 
 void Canvas::OnCreated()

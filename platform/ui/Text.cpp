@@ -68,6 +68,13 @@ float Advance(char32_t c)
 std::string Text::StripRichText(std::string_view text)
 {
     std::string out;
+    StripRichText(text, out);
+    return out;
+}
+
+void Text::StripRichText(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();)
     {
@@ -79,7 +86,6 @@ std::string Text::StripRichText(std::string_view text)
         }
         out += text[i++];
     }
-    return out;
 }
 
 float Text::EstimateWidth(std::string_view text, float fontSize, bool richText)

@@ -99,6 +99,8 @@ public:
     static float EstimateWidth(std::string_view text, float fontSize, bool richText);
     static float EstimateHeight(std::string_view text, float fontSize, float lineSpacing);
     static std::string StripRichText(std::string_view text);
+    // The same into `out`, which keeps its capacity.
+    static void StripRichText(std::string_view text, std::string& out);
 
 private:
     friend struct Platform::DesignerAccess;

@@ -46,6 +46,7 @@ public:
     static SceneRecord& CreateScene(std::string name, int buildIndex);
     static void SetActiveScene(SceneId id);
     static std::vector<SceneRecord*> LoadedScenes();
+    static void LoadedScenes(std::vector<SceneRecord*>& out);
     static void UnloadScene(SceneId id);
     static void AddRoot(SceneObject& object, SceneId scene);
     static void RemoveRoot(SceneObject& object);
