@@ -27,6 +27,7 @@
 #include "platform/frontend/RunClock.h"
 #include "platform/frontend/Script.h"
 #include "platform/frontend/SdlAudio.h"
+#include "platform/frontend/WindowRenderer.h"
 #include "platform/input/InputFeeder.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -272,12 +273,7 @@ public:
             SDL_Quit();
             return RunHeadless(start);
         }
-        SDL_Renderer* renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer)
-        {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        SDL_Renderer* renderer = CreateWindowRenderer(window);
         if (!renderer)
         {
             Log::Error(std::string("No renderer: ") + SDL_GetError());
