@@ -16,44 +16,26 @@
 #include <chrono>
 
 #include "bench/BenchSupport.h"
-#include "platform/core/Log.h"
+#include "bench/ShellScene.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Scenes.h"
 #include "shell/MainAll.h"
-#include "shell/hub/ShellApp.h"
-#include "shell/hub/scenes/ShellScenes.h"
 
 using namespace Platform;
 
 namespace
 {
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr int SETTLE_FRAMES = 120;
 constexpr double HUB_FRAME_BEFORE_US = 7.26;
 constexpr double BALL_MAZE_FRAME_BEFORE_US = 11.4;
-constexpr const char* BALL_MAZE_SCENE = "BallMaze";
-
-void Enter(const char* scene)
-{
-    Log::SetEcho(false);
-    Runtime::ResetForTests();
-    ShellApp::RegisterScenes();
-    SceneManager::LoadScene(ShellScenes::SPLASH_SCENE);
-    Runner::Step(1, FRAME);
-    Log::SetEcho(false);
-    SceneManager::LoadScene(scene);
-    Runner::Step(SETTLE_FRAMES, FRAME);
-}
 
 // Out of line so an instruction-count profiler can be pointed at the steady frames alone.
 [[gnu::noinline]] void SteadyFrame()
 {
-    Runtime::Frame(FRAME);
+    Runtime::Frame(Bench::SHELL_FRAME);
 }
 
 void MeasureScene(benchmark::State& state, const char* scene, double beforeMicros)
 {
-    Enter(scene);
+    Bench::EnterShellScene(scene);
     Bench::AllocationTally allocations;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
@@ -80,7 +62,7 @@ BENCHMARK(BM_HubFrame);
 
 void BM_BallMazeFrame(benchmark::State& state)
 {
-    MeasureScene(state, BALL_MAZE_SCENE, BALL_MAZE_FRAME_BEFORE_US);
+    MeasureScene(state, Bench::BALL_MAZE_SCENE, BALL_MAZE_FRAME_BEFORE_US);
 }
 BENCHMARK(BM_BallMazeFrame);
 } // namespace

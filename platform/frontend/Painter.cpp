@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -45,8 +47,17 @@ constexpr const char* FONT_PATHS[] = {
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
 };
 constexpr std::size_t MAX_CACHED_TEXTS = 600;
+constexpr std::size_t MAX_MESH_SHAPES = 512;
 constexpr int CORNER_SEGMENTS = 5;
 constexpr float CORNER_FRACTION = 0.18f;
+
+constexpr const char* BANNER_TEXT = "Ad banner (simulated)";
+constexpr const char* VIDEO_TITLE = "Rewarded video (simulated)";
+constexpr const char* INTERSTITIAL_TITLE = "Advertisement (simulated)";
+constexpr const char* VIDEO_STATUS = "Reward in %d s";
+constexpr const char* INTERSTITIAL_STATUS = "Closes in %d s";
+constexpr const char* CLOSE_MARK = "X";
+constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
 
 std::vector<std::string>& SortingLayerOrder()
 {
@@ -54,7 +65,7 @@ std::vector<std::string>& SortingLayerOrder()
     return s_order;
 }
 
-int SortingLayerIndex(const std::string& name)
+int SortingLayerIndex(std::string_view name)
 {
     std::vector<std::string>& order = SortingLayerOrder();
     auto it = std::find(order.begin(), order.end(), name);
@@ -62,7 +73,7 @@ int SortingLayerIndex(const std::string& name)
     {
         return static_cast<int>(it - order.begin());
     }
-    order.push_back(name);
+    order.emplace_back(name);
     return static_cast<int>(order.size()) - 1;
 }
 
@@ -76,41 +87,11 @@ SDL_FPoint ToPoint(Vector2 v)
 {
     return SDL_FPoint{v.x, v.y};
 }
-
-// A rounded rectangle around (0,0)-(w,h) in local units, as a polygon.
-std::vector<Vector2> RoundedRect(float x0, float y0, float x1, float y1)
-{
-    const float w = x1 - x0;
-    const float h = y1 - y0;
-    const float r = std::min(std::fabs(w), std::fabs(h)) * CORNER_FRACTION;
-    std::vector<Vector2> points;
-    points.reserve(4 * (CORNER_SEGMENTS + 1));
-    const Vector2 centres[4] = {{x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}, {x1 - r, y0 + r}};
-    for (int corner = 0; corner < 4; ++corner)
-    {
-        for (int i = 0; i <= CORNER_SEGMENTS; ++i)
-        {
-            const float a =
-                (static_cast<float>(corner) + static_cast<float>(i) / CORNER_SEGMENTS) * Mathf::PI * 0.5f;
-            points.push_back({centres[corner].x + std::cos(a) * r, centres[corner].y + std::sin(a) * r});
-        }
-    }
-    return points;
-}
-
-struct WorldItem
-{
-    int layer{0};
-    int order{0};
-    float depth{0.0f};
-    int sequence{0};
-    Component* renderer{nullptr};
-};
 } // namespace
 
-std::size_t Painter::TextKeyHash::operator()(const TextKey& k) const
+std::size_t Painter::TextKeyHash::operator()(const TextKeyView& k) const
 {
-    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.size) * 1315423911u) ^
+    return std::hash<std::string_view>{}(k.text) ^ (static_cast<std::size_t>(k.size) * 1315423911u) ^
            (static_cast<std::size_t>(k.wrap) << 20);
 }
 
@@ -167,39 +148,103 @@ Painter::~Painter()
 void Painter::DrawFrame()
 {
     ++m_frame;
+    m_stats = FrameStats{};
     m_screenHeight = Screen::Height();
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
 
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    for (Camera* camera : cameras)
+    Camera::AllCameras(m_cameras);
+    for (Camera* camera : m_cameras)
     {
         if (camera && camera->IsActiveAndEnabled())
         {
             DrawCamera(*camera);
         }
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SetClip(nullptr);
 
     UI::Canvas::ForceUpdateCanvases();
-    std::vector<UI::Canvas*> canvases;
-    UI::Canvas::RootCanvases(canvases);
-    for (UI::Canvas* canvas : canvases)
+    UI::Canvas::RootCanvases(m_canvases);
+    for (UI::Canvas* canvas : m_canvases)
     {
         if (canvas && canvas->IsActiveAndEnabled())
         {
             DrawCanvas(*canvas);
         }
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SetClip(nullptr);
     DrawAdOverlay();
+    Flush();
     TrimTextCache();
 }
 
 Vector2 Painter::ToWindow(Vector3 screen) const
 {
     return {screen.x, static_cast<float>(m_screenHeight) - screen.y};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Batches
+
+void Painter::Submit(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount)
+{
+    Begin(texture, opaque);
+    const int base = static_cast<int>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i)
+    {
+        m_indices.push_back(base + indices[i]);
+    }
+}
+
+void Painter::Begin(SDL_Texture* texture, bool opaque)
+{
+    // A texture blends as it was made to; only plain fills switch blending off.
+    opaque = opaque && !texture;
+    if (!m_vertices.empty() && (texture != m_batchTexture || opaque != m_batchOpaque))
+    {
+        Flush();
+    }
+    m_batchTexture = texture;
+    m_batchOpaque = opaque;
+}
+
+void Painter::Flush()
+{
+    if (m_vertices.empty())
+    {
+        return;
+    }
+    if (!m_batchTexture)
+    {
+        SDL_SetRenderDrawBlendMode(m_renderer, m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    ++m_stats.drawCalls;
+    m_stats.opaqueCalls += m_batchOpaque ? 1 : 0;
+    m_stats.triangles += static_cast<int>(m_indices.size() / 3);
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void Painter::SetClip(const SDL_Rect* clip)
+{
+    Flush();
+    SDL_RenderSetClipRect(m_renderer, clip);
+}
+
+void Painter::FillRect(const SDL_Rect& rect, Color color)
+{
+    Flush();
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_renderer, &rect);
+    ++m_stats.drawCalls;
+    m_stats.opaqueCalls += c.a == 255 ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,46 +255,47 @@ void Painter::DrawCamera(const Camera& camera)
     const Rect pixels = camera.PixelRect();
     SDL_Rect clip{static_cast<int>(pixels.x), static_cast<int>(m_screenHeight - pixels.y - pixels.height),
                   static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    SetClip(&clip);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor ||
         camera.ClearFlags() == CameraClearFlags::Skybox)
     {
-        const SDL_Color c = ToSdl(camera.BackgroundColor());
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(m_renderer, &clip);
+        Color background = camera.BackgroundColor();
+        background.a = 1.0f;
+        FillRect(clip, background);
     }
 
-    std::vector<WorldItem> items;
-    std::vector<Renderer*> renderers;
-    std::vector<ParticleSystem*> particles;
-    for (SceneObject* root : SceneObject::LoadedRoots())
+    m_items.clear();
+    m_renderers.clear();
+    m_particles.clear();
+    SceneObject::LoadedRoots(m_roots);
+    for (SceneObject* root : m_roots)
     {
-        root->GetComponentsInChildren<Renderer>(renderers);
-        root->GetComponentsInChildren<ParticleSystem>(particles);
+        root->GetComponentsInChildren<Renderer>(m_renderers);
+        root->GetComponentsInChildren<ParticleSystem>(m_particles);
     }
     int sequence = 0;
     const Vector3 cameraPosition = camera.GetTransform().Position();
     const Vector3 cameraForward = camera.GetTransform().Forward();
-    for (Renderer* r : renderers)
+    for (Renderer* r : m_renderers)
     {
         if (!r->IsActiveAndEnabled() || !camera.SeesLayer(r->GetSceneObject().GetLayer()))
         {
             continue;
         }
         const float depth = Vector3::Dot(r->GetTransform().Position() - cameraPosition, cameraForward);
-        items.push_back({SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), depth, sequence++, r});
+        m_items.push_back(
+            {SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), depth, sequence++, r});
     }
-    for (ParticleSystem* p : particles)
+    for (ParticleSystem* p : m_particles)
     {
         if (!p->IsActiveAndEnabled() || !camera.SeesLayer(p->GetSceneObject().GetLayer()))
         {
             continue;
         }
         const float depth = Vector3::Dot(p->GetTransform().Position() - cameraPosition, cameraForward);
-        items.push_back(
-            {SortingLayerIndex(std::string(Renderer::DEFAULT_SORTING_LAYER)), 0, depth, sequence++, p});
+        m_items.push_back({SortingLayerIndex(Renderer::DEFAULT_SORTING_LAYER), 0, depth, sequence++, p});
     }
-    std::sort(items.begin(), items.end(),
+    std::sort(m_items.begin(), m_items.end(),
               [](const WorldItem& a, const WorldItem& b)
               {
                   if (a.layer != b.layer)
@@ -269,7 +315,7 @@ void Painter::DrawCamera(const Camera& camera)
 
     auto project = [&](Vector3 world) { return ToWindow(camera.WorldToScreenPoint(world)); };
 
-    for (const WorldItem& item : items)
+    for (const WorldItem& item : m_items)
     {
         Component* c = item.renderer;
         const Transform& t = c->GetTransform();
@@ -324,65 +370,17 @@ void Painter::DrawCamera(const Camera& camera)
             }
             else
             {
-                std::vector<Vector2> shape = RoundedRect(x0, y0, x1, y1);
-                for (Vector2& p : shape)
+                RoundedRect(x0, y0, x1, y1);
+                for (Vector2& p : m_points)
                 {
                     p = project(t.TransformPoint({p.x, p.y, 0}));
                 }
-                FillPolygon(shape, color);
+                FillPolygon(m_points.data(), m_points.size(), color);
             }
         }
-        else if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(c))
+        else if (dynamic_cast<MeshRenderer*>(c))
         {
-            auto* filter = c->GetSceneObject().GetComponent<MeshFilter>();
-            if (!filter || !filter->SharedMesh())
-            {
-                continue;
-            }
-            const Mesh& mesh = *filter->SharedMesh();
-            Color base = Color::White();
-            if (const auto& material = meshRenderer->SharedMaterial();
-                material && material->HasProperty(Material::COLOR))
-            {
-                base = material->GetMainColor();
-            }
-            const std::vector<Vector3>& vertices = mesh.Vertices();
-            const std::vector<int>& triangles = mesh.Triangles();
-            const std::vector<Color>& colors = mesh.Colors();
-            struct Tri
-            {
-                Vector2 p[3];
-                Color c[3];
-                float depth;
-            };
-            std::vector<Tri> tris;
-            tris.reserve(triangles.size() / 3);
-            const Vector3 light = Vector3(0.35f, 0.8f, -0.45f).Normalized();
-            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-            {
-                const Vector3 a = t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i])]);
-                const Vector3 b = t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 1])]);
-                const Vector3 d = t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 2])]);
-                const Vector3 normal = Vector3::Cross(b - a, d - a).Normalized();
-                const float shade = 0.62f + 0.38f * std::fabs(Vector3::Dot(normal, light));
-                Tri tri;
-                tri.p[0] = project(a);
-                tri.p[1] = project(b);
-                tri.p[2] = project(d);
-                for (int k = 0; k < 3; ++k)
-                {
-                    const int index = triangles[i + static_cast<std::size_t>(k)];
-                    Color vc = colors.empty() ? base : base * colors[static_cast<std::size_t>(index)];
-                    tri.c[k] = Color(vc.r * shade, vc.g * shade, vc.b * shade, vc.a);
-                }
-                tri.depth = Vector3::Dot((a + b + d) / 3.0f - cameraPosition, cameraForward);
-                tris.push_back(tri);
-            }
-            std::sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
-            for (const Tri& tri : tris)
-            {
-                FillTriangle(tri.p[0], tri.p[1], tri.p[2], tri.c[0], tri.c[1], tri.c[2]);
-            }
+            DrawMesh(camera, *c);
         }
         else if (auto* line = dynamic_cast<LineRenderer*>(c))
         {
@@ -425,8 +423,8 @@ void Painter::DrawCamera(const Camera& camera)
             const Vector2 up = project(t.Position() + t.Up() * text->LineHeight());
             const int pixels = std::max(6, static_cast<int>(std::fabs(at.y - up.y)));
             const Rect box{at.x - 2000.0f, at.y - 1000.0f, 4000.0f, 2000.0f};
-            const std::string shown = UI::Text::StripRichText(text->Text());
-            DrawText(shown, pixels, box, Align::Center, VAlign::Middle, text->GetColor(), false);
+            UI::Text::StripRichText(text->Text(), m_plainText);
+            DrawText(m_plainText, pixels, box, Align::Center, VAlign::Middle, text->GetColor(), false);
         }
         else if (auto* system = dynamic_cast<ParticleSystem*>(c))
         {
@@ -443,6 +441,173 @@ void Painter::DrawCamera(const Camera& camera)
             }
         }
     }
+}
+
+void Painter::DrawMesh(const Camera& camera, Component& renderer)
+{
+    auto* filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
+    if (!filter || !filter->SharedMesh())
+    {
+        return;
+    }
+    const std::shared_ptr<Mesh>& shared = filter->SharedMesh();
+    const Mesh& mesh = *shared;
+    const MeshShape& shape = ShapeOf(shared);
+    Color base = Color::White();
+    if (const auto& material = static_cast<MeshRenderer&>(renderer).SharedMaterial();
+        material && material->HasProperty(Material::COLOR))
+    {
+        base = material->GetMainColor();
+    }
+    const Transform& t = renderer.GetTransform();
+    const Matrix4x4& toWorld = t.LocalToWorldMatrix();
+    // A mirroring transform turns every face inside out.
+    const float outward = shape.outward * (toWorld.Determinant() < 0.0f ? -1.0f : 1.0f);
+    const Vector3 cameraPosition = camera.GetTransform().Position();
+    const Vector3 cameraForward = camera.GetTransform().Forward();
+    const bool orthographic = camera.Orthographic();
+    const std::vector<Vector3>& vertices = mesh.Vertices();
+    const std::vector<int>& triangles = mesh.Triangles();
+    const std::vector<Color>& colors = mesh.Colors();
+    const Vector3 light = Vector3(0.35f, 0.8f, -0.45f).Normalized();
+    auto project = [&](Vector3 world) { return ToPoint(ToWindow(camera.WorldToScreenPoint(world))); };
+    m_triangles.clear();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    {
+        const Vector3 a = toWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(triangles[i])]);
+        const Vector3 b = toWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(triangles[i + 1])]);
+        const Vector3 d = toWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(triangles[i + 2])]);
+        const Vector3 cross = Vector3::Cross(b - a, d - a);
+        if (shape.closed)
+        {
+            // A face of a solid turned away from the camera is hidden behind the solid's front.
+            const Vector3 toCamera = orthographic ? cameraForward * -1.0f : cameraPosition - a;
+            if (Vector3::Dot(cross, toCamera) * outward <= 0.0f)
+            {
+                ++m_stats.culledTriangles;
+                continue;
+            }
+        }
+        const Vector3 normal = cross.Normalized();
+        const float shade = 0.62f + 0.38f * std::fabs(Vector3::Dot(normal, light));
+        Triangle tri;
+        tri.p[0] = project(a);
+        tri.p[1] = project(b);
+        tri.p[2] = project(d);
+        for (int k = 0; k < 3; ++k)
+        {
+            const int index = triangles[i + static_cast<std::size_t>(k)];
+            const Color vc = colors.empty() ? base : base * colors[static_cast<std::size_t>(index)];
+            tri.c[k] = ToSdl(Color(vc.r * shade, vc.g * shade, vc.b * shade, vc.a));
+        }
+        tri.depth = Vector3::Dot((a + b + d) / 3.0f - cameraPosition, cameraForward);
+        m_triangles.push_back(tri);
+    }
+    std::sort(m_triangles.begin(), m_triangles.end(),
+              [](const Triangle& x, const Triangle& y) { return x.depth > y.depth; });
+    static constexpr int TRIANGLE_INDICES[3] = {0, 1, 2};
+    for (const Triangle& tri : m_triangles)
+    {
+        const SDL_Vertex corners[3] = {
+            {tri.p[0], tri.c[0], {0, 0}}, {tri.p[1], tri.c[1], {0, 0}}, {tri.p[2], tri.c[2], {0, 0}}};
+        const bool opaque = tri.c[0].a == 255 && tri.c[1].a == 255 && tri.c[2].a == 255;
+        Submit(nullptr, opaque, corners, 3, TRIANGLE_INDICES, 3);
+    }
+}
+
+const Painter::MeshShape& Painter::ShapeOf(const std::shared_ptr<Mesh>& mesh)
+{
+    if (m_meshShapes.size() > MAX_MESH_SHAPES)
+    {
+        std::erase_if(m_meshShapes, [](const auto& entry) { return entry.second.owner.expired(); });
+    }
+    MeshShape& shape = m_meshShapes[mesh.get()];
+    if (shape.owner.lock() != mesh || shape.version != mesh->Version())
+    {
+        // New or changed: drawn whole this frame, and looked at once it has held still for a
+        // frame, so a mesh rebuilt every frame is never analysed.
+        shape.owner = mesh;
+        shape.version = mesh->Version();
+        shape.changedFrame = m_frame;
+        shape.analysed = false;
+        shape.closed = false;
+    }
+    else if (!shape.analysed && shape.changedFrame < m_frame)
+    {
+        Analyse(*mesh, shape);
+        shape.analysed = true;
+    }
+    return shape;
+}
+
+void Painter::Analyse(const Mesh& mesh, MeshShape& shape)
+{
+    shape.closed = false;
+    const std::vector<Vector3>& vertices = mesh.Vertices();
+    const std::vector<int>& triangles = mesh.Triangles();
+    if (triangles.empty())
+    {
+        return;
+    }
+    // Corners at the same place are one corner (faces often have vertices of their own).
+    std::vector<int>& order = m_order;
+    order.resize(vertices.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        order[i] = static_cast<int>(i);
+    }
+    const auto less = [&vertices](int a, int b)
+    {
+        const Vector3& p = vertices[static_cast<std::size_t>(a)];
+        const Vector3& q = vertices[static_cast<std::size_t>(b)];
+        return p.x != q.x ? p.x < q.x : (p.y != q.y ? p.y < q.y : p.z < q.z);
+    };
+    std::sort(order.begin(), order.end(), less);
+    std::vector<int>& corner = m_corner;
+    corner.resize(vertices.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        const bool same = i > 0 && !less(order[i - 1], order[i]);
+        corner[static_cast<std::size_t>(order[i])] =
+            same ? corner[static_cast<std::size_t>(order[i - 1])] : order[i];
+    }
+    // Closed and consistently wound: every edge met once each way.
+    m_edges.clear();
+    double volume = 0.0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    {
+        const int a = corner[static_cast<std::size_t>(triangles[i])];
+        const int b = corner[static_cast<std::size_t>(triangles[i + 1])];
+        const int c = corner[static_cast<std::size_t>(triangles[i + 2])];
+        if (a == b || b == c || c == a)
+        {
+            return;
+        }
+        m_edges.insert(m_edges.end(), {{a, b}, {b, c}, {c, a}});
+        const Vector3& pa = vertices[static_cast<std::size_t>(a)];
+        const Vector3& pb = vertices[static_cast<std::size_t>(b)];
+        const Vector3& pc = vertices[static_cast<std::size_t>(c)];
+        volume += static_cast<double>(Vector3::Dot(pa, Vector3::Cross(pb, pc)));
+    }
+    std::sort(m_edges.begin(), m_edges.end());
+    for (std::size_t i = 0; i < m_edges.size(); ++i)
+    {
+        if (i > 0 && m_edges[i] == m_edges[i - 1])
+        {
+            return;
+        }
+        const std::pair<int, int> reverse{m_edges[i].second, m_edges[i].first};
+        if (!std::binary_search(m_edges.begin(), m_edges.end(), reverse))
+        {
+            return;
+        }
+    }
+    if (std::fabs(volume) < 1e-9)
+    {
+        return;
+    }
+    shape.closed = true;
+    shape.outward = volume > 0.0 ? 1.0f : -1.0f;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,16 +693,17 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
                 // Radial fills as a pie from the centre, clockwise from the top.
                 const Vector2 centre = (c[0] + c[2]) * 0.5f;
                 const Vector2 half = (c[2] - c[0]) * 0.5f;
-                std::vector<Vector2> pie{centre};
+                m_points.clear();
+                m_points.push_back(centre);
                 const int steps = std::max(2, static_cast<int>(48 * fill));
                 for (int i = 0; i <= steps; ++i)
                 {
                     const float a =
                         Mathf::PI * 0.5f - fill * 2.0f * Mathf::PI * static_cast<float>(i) / steps;
-                    pie.push_back({centre.x + std::cos(a) * std::fabs(half.x),
-                                   centre.y - std::sin(a) * std::fabs(half.y)});
+                    m_points.push_back({centre.x + std::cos(a) * std::fabs(half.x),
+                                        centre.y - std::sin(a) * std::fabs(half.y)});
                 }
-                FillPolygon(pie, color);
+                FillPolygon(m_points.data(), m_points.size(), color);
             }
             else
             {
@@ -585,8 +751,8 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
                 }
                 else if (sprite)
                 {
-                    std::vector<Vector2> shape = RoundedRect(c[0].x, c[1].y, c[2].x, c[0].y);
-                    FillPolygon(shape, color);
+                    RoundedRect(c[0].x, c[1].y, c[2].x, c[0].y);
+                    FillPolygon(m_points.data(), m_points.size(), color);
                 }
                 else
                 {
@@ -625,8 +791,12 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
                 anchor % 3 == 0 ? Align::Left : (anchor % 3 == 1 ? Align::Center : Align::Right);
             const VAlign valign =
                 anchor / 3 == 0 ? VAlign::Top : (anchor / 3 == 1 ? VAlign::Middle : VAlign::Bottom);
-            const std::string shown =
-                text->SupportRichText() ? UI::Text::StripRichText(text->GetText()) : text->GetText();
+            std::string_view shown = text->GetText();
+            if (text->SupportRichText() && shown.find('<') != std::string_view::npos)
+            {
+                UI::Text::StripRichText(shown, m_plainText);
+                shown = m_plainText;
+            }
             DrawText(shown, pixels, box, align, valign, color,
                      text->HorizontalOverflow() == UI::HorizontalWrapMode::Wrap);
         }
@@ -645,7 +815,7 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
             }
             clip = both;
         }
-        SDL_RenderSetClipRect(m_renderer, &clip);
+        SetClip(&clip);
         clipped = true;
     }
     const Transform& t = object.GetTransform();
@@ -657,7 +827,7 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
     }
     if (clipped)
     {
-        SDL_RenderSetClipRect(m_renderer, hadClip ? &previousClip : nullptr);
+        SetClip(hadClip ? &previousClip : nullptr);
     }
 }
 
@@ -676,7 +846,7 @@ void Painter::DrawAdOverlay()
                                   {static_cast<float>(width), static_cast<float>(height - unit * 2)},
                                   {static_cast<float>(width), static_cast<float>(height)}};
         FillQuad(strip, Color(0.93f, 0.93f, 0.93f, 1.0f));
-        DrawText("Ad banner (simulated)", unit,
+        DrawText(BANNER_TEXT, unit,
                  Rect{0, static_cast<float>(height - unit * 2), static_cast<float>(width),
                       static_cast<float>(unit * 2)},
                  Align::Center, VAlign::Middle, Color(0.3f, 0.3f, 0.3f, 1.0f), false);
@@ -693,14 +863,13 @@ void Painter::DrawAdOverlay()
     FillQuad(full, Color(0.08f, 0.1f, 0.16f, 0.96f));
     const bool video = ad->format == AdFormat::RewardedVideo;
     const float left = std::max(0.0f, ad->lengthSeconds - ad->elapsedSeconds);
-    const std::string title = video ? "Rewarded video (simulated)" : "Advertisement (simulated)";
     DrawText(
-        title, unit * 2,
+        video ? VIDEO_TITLE : INTERSTITIAL_TITLE, unit * 2,
         Rect{0, static_cast<float>(height) * 0.35f, static_cast<float>(width), static_cast<float>(unit * 3)},
         Align::Center, VAlign::Middle, Color::White(), false);
-    const std::string status = video
-                                   ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                   : "Closes in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+    char status[64];
+    std::snprintf(status, sizeof status, video ? VIDEO_STATUS : INTERSTITIAL_STATUS,
+                  static_cast<int>(std::ceil(left)));
     DrawText(
         status, unit + unit / 2,
         Rect{0, static_cast<float>(height) * 0.45f, static_cast<float>(width), static_cast<float>(unit * 3)},
@@ -711,19 +880,12 @@ void Painter::DrawAdOverlay()
                               {static_cast<float>(width) - size * 0.3f, size * 0.3f},
                               {static_cast<float>(width) - size * 0.3f, size * 1.3f}};
     FillQuad(close, Color(0.85f, 0.25f, 0.25f, 1.0f));
-    DrawText("X", unit * 2, Rect{static_cast<float>(width) - size * 1.3f, size * 0.3f, size, size},
+    DrawText(CLOSE_MARK, unit * 2, Rect{static_cast<float>(width) - size * 1.3f, size * 0.3f, size, size},
              Align::Center, VAlign::Middle, Color::White(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Primitives
-
-void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc)
-{
-    const SDL_Vertex vertices[3] = {
-        {ToPoint(a), ToSdl(ca), {0, 0}}, {ToPoint(b), ToSdl(cb), {0, 0}}, {ToPoint(c), ToSdl(cc), {0, 0}}};
-    SDL_RenderGeometry(m_renderer, nullptr, vertices, 3, nullptr, 0);
-}
 
 void Painter::FillQuad(const Vector2 corners[4], Color color)
 {
@@ -736,8 +898,7 @@ void Painter::FillQuad(const Vector2 corners[4], Color color)
                                     {ToPoint(corners[1]), c, {0, 0}},
                                     {ToPoint(corners[2]), c, {0, 0}},
                                     {ToPoint(corners[3]), c, {0, 0}}};
-    static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, INDICES, 6);
+    Submit(nullptr, c.a == 255, vertices, 4, QUAD_INDICES, 6);
 }
 
 void Painter::TextureQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color)
@@ -752,13 +913,12 @@ void Painter::TextureQuad(SDL_Texture* texture, const Vector2 corners[4], const 
     {
         vertices[i] = SDL_Vertex{ToPoint(corners[i]), c, SDL_FPoint{uvs[i].x, uvs[i].y}};
     }
-    static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, vertices, 4, INDICES, 6);
+    Submit(texture, false, vertices, 4, QUAD_INDICES, 6);
 }
 
-void Painter::FillPolygon(const std::vector<Vector2>& points, Color color)
+void Painter::FillPolygon(const Vector2* points, std::size_t count, Color color)
 {
-    if (points.size() < 3)
+    if (count < 3)
     {
         return;
     }
@@ -767,23 +927,35 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Color color)
     {
         return;
     }
+    Begin(nullptr, c.a == 255);
     // A fan from the first point: the shapes drawn here are convex.
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
-    for (const Vector2& p : points)
+    const int base = static_cast<int>(m_vertices.size());
+    for (std::size_t i = 0; i < count; ++i)
     {
-        vertices.push_back(SDL_Vertex{ToPoint(p), c, {0, 0}});
+        m_vertices.push_back(SDL_Vertex{ToPoint(points[i]), c, {0, 0}});
     }
-    std::vector<int> indices;
-    indices.reserve((points.size() - 2) * 3);
-    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+    for (int i = 1; i + 1 < static_cast<int>(count); ++i)
     {
-        indices.push_back(0);
-        indices.push_back(static_cast<int>(i));
-        indices.push_back(static_cast<int>(i + 1));
+        m_indices.insert(m_indices.end(), {base, base + i, base + i + 1});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::RoundedRect(float x0, float y0, float x1, float y1)
+{
+    const float w = x1 - x0;
+    const float h = y1 - y0;
+    const float r = std::min(std::fabs(w), std::fabs(h)) * CORNER_FRACTION;
+    m_points.clear();
+    const Vector2 centres[4] = {{x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}, {x1 - r, y0 + r}};
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        for (int i = 0; i <= CORNER_SEGMENTS; ++i)
+        {
+            const float a =
+                (static_cast<float>(corner) + static_cast<float>(i) / CORNER_SEGMENTS) * Mathf::PI * 0.5f;
+            m_points.push_back({centres[corner].x + std::cos(a) * r, centres[corner].y + std::sin(a) * r});
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -810,10 +982,9 @@ TTF_Font* Painter::FontOfSize(int pixelSize)
     return font;
 }
 
-Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize, int wrapWidth)
+Painter::TextEntry* Painter::TextTexture(std::string_view text, int pixelSize, int wrapWidth)
 {
-    TextKey key{text, pixelSize, wrapWidth};
-    auto it = m_texts.find(key);
+    auto it = m_texts.find(TextKeyView{text, pixelSize, wrapWidth});
     if (it != m_texts.end())
     {
         it->second.lastUsed = m_frame;
@@ -825,10 +996,11 @@ Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize,
         return nullptr;
     }
     ++m_textRenders;
+    TextKey key{std::string(text), pixelSize, wrapWidth};
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
                                                                           static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+                                         : TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
     TextEntry entry;
     entry.lastUsed = m_frame;
     if (surface)
@@ -838,11 +1010,11 @@ Painter::TextEntry* Painter::TextTexture(const std::string& text, int pixelSize,
         entry.height = surface->h;
         SDL_FreeSurface(surface);
     }
-    TextEntry& kept = m_texts[key] = entry;
+    TextEntry& kept = m_texts[std::move(key)] = entry;
     return kept.texture ? &kept : nullptr;
 }
 
-void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align align, VAlign valign,
+void Painter::DrawText(std::string_view text, int pixelSize, Rect box, Align align, VAlign valign,
                        Color color, bool wrap)
 {
     if (text.empty() || color.a <= 0.0f)
@@ -857,8 +1029,7 @@ void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align a
         {
             --cut;
         }
-        DrawText(text.substr(0, cut), pixelSize, box, align, valign, color, wrap);
-        return;
+        text = text.substr(0, cut);
     }
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(box.width)) : 0;
     TextEntry* entry = TextTexture(text, pixelSize, wrapWidth);
@@ -890,11 +1061,14 @@ void Painter::DrawText(const std::string& text, int pixelSize, Rect box, Align a
     {
         y = box.y + box.height - static_cast<float>(entry->height);
     }
+    // A text is a texture of its own: copied as it is, which keeps the glyphs on whole pixels.
+    Flush();
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->texture, c.a);
     const SDL_FRect target{x, y, static_cast<float>(entry->width), static_cast<float>(entry->height)};
     SDL_RenderCopyF(m_renderer, entry->texture, nullptr, &target);
+    ++m_stats.drawCalls;
 }
 
 void Painter::TrimTextCache()

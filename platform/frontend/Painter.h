@@ -3,22 +3,32 @@
 // trails, particles and world texts by sorting layer and order), then the UI canvases in draw
 // order, then what the simulated ad network has on screen. Pictures come from assets/ by texture
 // or sprite name; a sprite without a picture is drawn as a rounded shape in its colour.
+//
+// Geometry goes out in batches: consecutive shapes with the same texture and blending make one
+// call. Opaque fills are drawn without blending. Of a closed mesh (a solid whose every edge joins
+// two of its faces) only the faces turned towards the camera are drawn. A steady frame allocates
+// nothing: every list the frame needs is kept from frame to frame.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include <SDL_render.h>
+
 #include "platform/math/Math.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Platform
 {
 class Camera;
+class Component;
+class Mesh;
+class ParticleSystem;
+class Renderer;
 class Sprite;
 class Texture2D;
 class SceneObject;
@@ -50,6 +60,19 @@ public:
     // Longer texts are drawn cut to this many bytes: rendering grows with the square of the length.
     static constexpr std::size_t MAX_TEXT_BYTES = 4096;
 
+    // What the last frame sent to the renderer.
+    struct FrameStats
+    {
+        // Geometry batches and rectangle fills.
+        int drawCalls{0};
+        int triangles{0};
+        // Faces of closed meshes turned away from the camera.
+        int culledTriangles{0};
+        // Of the draw calls, those with blending off.
+        int opaqueCalls{0};
+    };
+    const FrameStats& LastFrame() const { return m_stats; }
+
 private:
     struct Picture
     {
@@ -65,11 +88,31 @@ private:
         std::string text;
         int size;
         int wrap;
-        bool operator==(const TextKey&) const = default;
+    };
+    // Looks a text up without making a string of it.
+    struct TextKeyView
+    {
+        std::string_view text;
+        int size;
+        int wrap;
     };
     struct TextKeyHash
     {
-        std::size_t operator()(const TextKey& k) const;
+        using is_transparent = void;
+        std::size_t operator()(const TextKeyView& k) const;
+        std::size_t operator()(const TextKey& k) const
+        {
+            return (*this)(TextKeyView{k.text, k.size, k.wrap});
+        }
+    };
+    struct TextKeyEqual
+    {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const
+        {
+            return a.size == b.size && a.wrap == b.wrap &&
+                   std::string_view(a.text) == std::string_view(b.text);
+        }
     };
     struct TextEntry
     {
@@ -78,6 +121,31 @@ private:
         int width{0};
         int height{0};
         std::uint64_t lastUsed{0};
+    };
+    // Whether a mesh is a closed solid, and which way its faces' winding turns them.
+    struct MeshShape
+    {
+        std::weak_ptr<Mesh> owner;
+        std::uint32_t version{0};
+        std::uint64_t changedFrame{0};
+        bool analysed{false};
+        bool closed{false};
+        // +1 when the right-hand normal of a face points out of the solid, else -1.
+        float outward{1.0f};
+    };
+    struct WorldItem
+    {
+        int layer{0};
+        int order{0};
+        float depth{0.0f};
+        int sequence{0};
+        Component* renderer{nullptr};
+    };
+    struct Triangle
+    {
+        SDL_FPoint p[3];
+        SDL_Color c[3];
+        float depth;
     };
     enum class Align
     {
@@ -93,6 +161,7 @@ private:
     };
 
     void DrawCamera(const Camera& camera);
+    void DrawMesh(const Camera& camera, Component& renderer);
     void DrawCanvas(UI::Canvas& canvas);
     void DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float alphaScale);
     void DrawAdOverlay();
@@ -101,13 +170,23 @@ private:
     Vector2 ToWindow(Vector3 screen) const;
     Vector2 ProjectUi(const UI::Canvas& canvas, Vector3 world) const;
 
+    // Batching: shapes join the open batch while its texture and blending stay the same.
+    void Begin(SDL_Texture* texture, bool opaque);
+    void Submit(SDL_Texture* texture, bool opaque, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
+    void Flush();
+    void SetClip(const SDL_Rect* clip);
+    void FillRect(const SDL_Rect& rect, Color color);
+
     void FillQuad(const Vector2 corners[4], Color color);
     void TextureQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
-    void FillPolygon(const std::vector<Vector2>& points, Color color);
-    void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
-    void DrawText(const std::string& text, int pixelSize, Rect box, Align align, VAlign valign, Color color,
+    // A convex polygon, as a fan from its first point.
+    void FillPolygon(const Vector2* points, std::size_t count, Color color);
+    // A rounded rectangle's outline into m_points.
+    void RoundedRect(float x0, float y0, float x1, float y1);
+    void DrawText(std::string_view text, int pixelSize, Rect box, Align align, VAlign valign, Color color,
                   bool wrap);
-    TextEntry* TextTexture(const std::string& text, int pixelSize, int wrapWidth);
+    TextEntry* TextTexture(std::string_view text, int pixelSize, int wrapWidth);
     TTF_Font* FontOfSize(int pixelSize);
 
     // The picture of a texture (its pixels, or an asset file of its name), or of a sprite's name.
@@ -115,16 +194,41 @@ private:
     const Picture* PictureOfSprite(const Sprite& sprite);
     const Picture* PictureFile(const std::string& name);
     void TrimTextCache();
+    const MeshShape& ShapeOf(const std::shared_ptr<Mesh>& mesh);
+    void Analyse(const Mesh& mesh, MeshShape& shape);
 
     SDL_Renderer* m_renderer;
     int m_screenHeight{0};
     std::unordered_map<const Texture2D*, Picture> m_textures;
     std::unordered_map<std::string, std::unique_ptr<Picture>> m_files;
     std::unordered_map<int, TTF_Font*> m_fonts;
-    std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
+    std::unordered_map<TextKey, TextEntry, TextKeyHash, TextKeyEqual> m_texts;
+    std::unordered_map<const Mesh*, MeshShape> m_meshShapes;
     std::uint64_t m_frame{0};
     std::uint64_t m_textRenders{0};
     std::string m_fontPath;
+    FrameStats m_stats;
+
+    // The open batch.
+    SDL_Texture* m_batchTexture{nullptr};
+    bool m_batchOpaque{false};
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+
+    // Kept from frame to frame.
+    std::vector<Camera*> m_cameras;
+    std::vector<UI::Canvas*> m_canvases;
+    std::vector<SceneObject*> m_roots;
+    std::vector<Renderer*> m_renderers;
+    std::vector<ParticleSystem*> m_particles;
+    std::vector<WorldItem> m_items;
+    std::vector<Triangle> m_triangles;
+    std::vector<Vector2> m_points;
+    std::string m_plainText;
+    // Scratch of a mesh's analysis.
+    std::vector<int> m_order;
+    std::vector<int> m_corner;
+    std::vector<std::pair<int, int>> m_edges;
 };
 
 } // namespace Platform::FrontEnd
