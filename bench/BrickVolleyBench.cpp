@@ -96,6 +96,12 @@ void BM_HundredBallVolleyFrame(benchmark::State& state)
     const bool bricks = state.range(0) != 0;
     Volley volley;
     volley.Setup();
+    // One whole volley untimed first: lists grow to their high water before frames are counted.
+    volley.Start(bricks);
+    while (volley.InFlight())
+    {
+        Runner::Step(1, FRAME);
+    }
     volley.Start(bricks);
     long allocations = 0;
     long frames = 0;

@@ -12,9 +12,7 @@ from window import VirtualDisplay  # noqa: E402
 
 def main():
     with VirtualDisplay() as display:
-        env = {k: v for k, v in os.environ.items() if not k.startswith("SDL_")}
-        env.update(DISPLAY=display.name, SDL_AUDIODRIVER="dummy")
-        return subprocess.call(sys.argv[1:], env=env)
+        return subprocess.call(sys.argv[1:], env=display.env(own_renderer=True))
 
 
 if __name__ == "__main__":

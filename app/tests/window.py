@@ -78,13 +78,15 @@ class VirtualDisplay:
         text = self._log.read().decode(errors="replace").strip()
         return f"; its output:\n{text}" if text else ""
 
-    def env(self, **extra):
+    def env(self, own_renderer=False, **extra):
         """The environment of a client of this display: no sound device, the software renderer,
         and the window's pixels put straight on the display (by default they would go through a
-        software OpenGL with a thread per core, twice as slow and crowding tests run beside it)."""
+        software OpenGL with a thread per core, twice as slow and crowding tests run beside it).
+        With `own_renderer`, no renderer is asked for: the application picks its own."""
         env = {k: v for k, v in os.environ.items() if not k.startswith("SDL_")}
-        env.update(DISPLAY=self.name, SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software",
-                   SDL_FRAMEBUFFER_ACCELERATION="0")
+        env.update(DISPLAY=self.name, SDL_AUDIODRIVER="dummy")
+        if not own_renderer:
+            env.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
         env.update(extra)
         return env
 
@@ -110,13 +112,15 @@ def tail(text, lines=STDERR_TAIL):
     return "\n".join(kept)
 
 
-def run_hub(hub, args, display, work, data=None, timeout=RUN_SECONDS, while_running=None):
+def run_hub(hub, args, display, work, data=None, timeout=RUN_SECONDS, while_running=None, own_renderer=False):
     """Runs the application in `display` with `work` as its working folder and `data` (default:
     `work`) as its user data folder. `while_running(process)`, when given, runs on a thread beside
-    it. A run that fails or outlasts `timeout` raises Failure with its output; the output is
-    printed anyway, so a passing test's log shows what it did."""
+    it; `own_renderer` lets the application pick its renderer (see VirtualDisplay.env). A run that
+    fails or outlasts `timeout` raises Failure with its output; the output is printed anyway, so a
+    passing test's log shows what it did."""
     started = time.monotonic()
-    process = subprocess.Popen([hub] + list(args), env=display.env(HUB_USER_DATA=data or work), cwd=work,
+    env = display.env(own_renderer, HUB_USER_DATA=data or work)
+    process = subprocess.Popen([hub] + list(args), env=env, cwd=work,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     helper = None
     if while_running is not None:

@@ -539,8 +539,9 @@ std::string FormatArg::Render(std::string_view spec) const
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args)
 {
+    // Room for the pattern only: a short result stays in the string itself, with no allocation.
     std::string out;
-    out.reserve(pattern.size() + 16);
+    out.reserve(pattern.size());
     const FormatArg* argv = args.begin();
     const std::size_t argc = args.size();
     for (std::size_t i = 0; i < pattern.size(); ++i)

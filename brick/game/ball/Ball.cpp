@@ -169,24 +169,23 @@ void Ball::SetDirection(float angle)
     }
 }
 
-void Ball::Recovery(Platform::Vector3 position, float delay, std::function<void()> callback)
+void Ball::Recovery(Platform::Vector3 position, float delay)
 {
     CleanupRecovery();
-    const Platform::Handle<Ball> self(this);
+    // Linked to this ball, the tween never calls back once the ball is gone; a callback holding
+    // only `this` needs no heap, where one holding a handle would take an allocation per ball.
     m_recoveryTween = Platform::Tweens::Move(GetTransform(), position, RECOVERY_DURATION)
                           .SetDelay(delay)
                           .SetEase(Platform::Ease::InQuad)
+                          .SetLink(*this)
                           .OnComplete(
-                              [self, callback = std::move(callback)]
+                              [this]
                               {
-                                  if (Ball* ball = self.Get())
+                                  m_recoveryTween = {};
+                                  GetSceneObject().SetActive(false);
+                                  if (onRecovered)
                                   {
-                                      ball->m_recoveryTween = {};
-                                      ball->GetSceneObject().SetActive(false);
-                                  }
-                                  if (callback)
-                                  {
-                                      callback();
+                                      onRecovered();
                                   }
                               });
 }

@@ -40,6 +40,7 @@ public:
     static constexpr int DEFAULT_BALL_POWER = 1;
 
     using DroppedCallback = std::function<void(Ball&, Platform::Vector3)>;
+    using RecoveredCallback = std::function<void()>;
 
     Ball() = default;
     Ball(const Ball& other) : Entity(other), BallValues(other) {}
@@ -58,8 +59,8 @@ public:
     void SetDirection(float angle);
     // The look of a gained ball waiting for the next turn.
     void SetDummy();
-    // Flies back to `position` (0.3 s after `delay`), then hides and calls back.
-    void Recovery(Platform::Vector3 position, float delay, std::function<void()> callback);
+    // Flies back to `position` (0.3 s after `delay`), then hides and calls onRecovered.
+    void Recovery(Platform::Vector3 position, float delay);
     void CleanupRecovery();
 
     Ability CurAbility() const { return m_curAbility; }
@@ -73,6 +74,8 @@ public:
     // Identity of the last object touched (a contact or a trigger cell); 0 for none.
     std::uint64_t LatestHitObject{0};
     DroppedCallback onDropped;
+    // Set once by the owner, so that a recovery builds no callback of its own.
+    RecoveredCallback onRecovered;
 
 protected:
     void OnCreated() override;

@@ -52,6 +52,21 @@ void SpawnEffect(const Platform::SceneObject* tmpl, Platform::Transform& parent)
         fx->GetTransform().SetLocalScale(Platform::Vector3::One());
     }
 }
+
+// Calls each listener, which may add listeners meanwhile: each is moved out while it runs (a move
+// never allocates, where copying the list would copy every callback) and put back after.
+void CallEach(std::vector<std::function<void()>>& listeners)
+{
+    for (std::size_t i = 0; i < listeners.size(); ++i)
+    {
+        std::function<void()> listener = std::move(listeners[i]);
+        if (listener)
+        {
+            listener();
+        }
+        listeners[i] = std::move(listener);
+    }
+}
 } // namespace
 
 // ---- Set-up ----
@@ -208,6 +223,13 @@ Ball* Launcher::CreateBall()
             if (Launcher* launcher = self.Get())
             {
                 launcher->OnDropped(dropped, point);
+            }
+        };
+        ball->onRecovered = [self]
+        {
+            if (Launcher* launcher = self.Get())
+            {
+                launcher->ShowCount(launcher->RecoveredBallCount());
             }
         };
     }
@@ -699,11 +721,7 @@ bool Launcher::SpeedUp()
         return false;
     }
     EventMessenger::Broadcast(Message::SpeedUp);
-    const std::vector<std::function<void()>> listeners = onActivateSpeedUp;
-    for (const auto& listener : listeners)
-    {
-        listener();
-    }
+    CallEach(onActivateSpeedUp);
     return true;
 }
 
@@ -712,15 +730,7 @@ void Launcher::FlyBack(Ball& ball, float delay)
     const Platform::SceneObject* indicator = m_indicatorGroup.Get();
     const Platform::Vector3 target =
         indicator ? indicator->GetTransform().Position() : GetBallSpawnPosition();
-    const Platform::Handle<Launcher> self(this);
-    ball.Recovery(target, delay,
-                  [self]
-                  {
-                      if (Launcher* launcher = self.Get())
-                      {
-                          launcher->ShowCount(launcher->RecoveredBallCount());
-                      }
-                  });
+    ball.Recovery(target, delay);
 }
 
 void Launcher::OnDropped(Ball& ball, Platform::Vector3 point)
@@ -790,11 +800,7 @@ void Launcher::RecoveryCompleted()
     {
         ShowIndicator(indicator->GetTransform().LocalPosition());
     }
-    const std::vector<std::function<void()>> listeners = onRecoveryCompleted;
-    for (const auto& listener : listeners)
-    {
-        listener();
-    }
+    CallEach(onRecoveryCompleted);
 }
 
 void Launcher::Recovery(bool immediately)
