@@ -86,4 +86,26 @@ private:
     long m_steps{0};
 };
 
+// Runs `frame` once per benchmark iteration and reports the microseconds of a frame as
+// "frame_us", its heap allocations as "allocs/frame", and its speed-up over `beforeMicros`, the
+// same frame measured on the code before the work that made it faster.
+template <class Frame> void MeasureAgainstBefore(benchmark::State& state, double beforeMicros, Frame&& frame)
+{
+    AllocationTally allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        allocations.Begin();
+        frame();
+        allocations.End();
+    }
+    const double micros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    allocations.Report(state, "frame");
+    state.counters["frame_us"] = micros;
+    state.counters["before_us"] = beforeMicros;
+    state.counters["speedup"] = beforeMicros / micros;
+}
+
 } // namespace Bench

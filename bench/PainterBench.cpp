@@ -14,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -93,21 +92,12 @@ void DrawScene(benchmark::State& state, const char* scene, double beforeMicros)
         painter.DrawFrame();
         SDL_RenderPresent(g_window->renderer);
     }
-    Bench::AllocationTally allocations;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-    {
-        allocations.Begin();
-        painter.DrawFrame();
-        SDL_RenderPresent(g_window->renderer);
-        allocations.End();
-    }
-    const double micros =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
-    allocations.Report(state, "frame");
-    state.counters["before_us"] = beforeMicros;
-    state.counters["speedup"] = beforeMicros / micros;
+    Bench::MeasureAgainstBefore(state, beforeMicros,
+                                [&painter]
+                                {
+                                    painter.DrawFrame();
+                                    SDL_RenderPresent(g_window->renderer);
+                                });
     const FrontEnd::Painter::FrameStats& stats = painter.LastFrame();
     state.counters["calls/frame"] = stats.drawCalls;
     state.counters["opaque_calls"] = stats.opaqueCalls;

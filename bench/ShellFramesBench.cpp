@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/BenchSupport.h"
 #include "bench/ShellScene.h"
 #include "platform/core/Runtime.h"
@@ -36,21 +34,7 @@ constexpr double BALL_MAZE_FRAME_BEFORE_US = 11.4;
 void MeasureScene(benchmark::State& state, const char* scene, double beforeMicros)
 {
     Bench::EnterShellScene(scene);
-    Bench::AllocationTally allocations;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-    {
-        allocations.Begin();
-        SteadyFrame();
-        allocations.End();
-    }
-    const double micros =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
-    allocations.Report(state, "frame");
-    state.counters["frame_us"] = micros;
-    state.counters["before_us"] = beforeMicros;
-    state.counters["speedup"] = beforeMicros / micros;
+    Bench::MeasureAgainstBefore(state, beforeMicros, SteadyFrame);
     Runtime::ResetForTests();
 }
 
