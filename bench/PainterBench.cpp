@@ -5,7 +5,9 @@
 // with the renderer chosen then (the accelerated one, which here is OpenGL emulated in software).
 // Those figures were measured on the build machine at commit 14187ad under the same virtual X
 // server: 3,252 us for the hub and 9,270 us for the ball maze (12 and 274 allocations a frame;
-// the ball maze drew each of its 2,932 triangles by a call of its own). Needs a display: CTest
+// the ball maze drew each of its 2,932 triangles by a call of its own). Built on the code before
+// (commit 8ed2596) and run beside this build, the same draw took 4,113 and 4,887 us with that
+// accelerated renderer and 12,177 and 18,136 us with the software renderer. Needs a display: CTest
 // runs it on a virtual X server of its own (bench/in_virtual_display.py); without a display it
 // says so and skips.
 
