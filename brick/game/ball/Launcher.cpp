@@ -53,11 +53,13 @@ void SpawnEffect(const Platform::SceneObject* tmpl, Platform::Transform& parent)
     }
 }
 
-// Calls each listener, which may add listeners meanwhile: each is moved out while it runs (a move
-// never allocates, where copying the list would copy every callback) and put back after.
+// Calls the listeners there were at the call; one may add listeners meanwhile, called from the next
+// time. Each is moved out while it runs (a move never allocates, where copying the list would copy
+// every callback) and put back after.
 void CallEach(std::vector<std::function<void()>>& listeners)
 {
-    for (std::size_t i = 0; i < listeners.size(); ++i)
+    const std::size_t count = listeners.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
         std::function<void()> listener = std::move(listeners[i]);
         if (listener)

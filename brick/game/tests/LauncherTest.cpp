@@ -152,6 +152,51 @@ TEST(Launcher, TheFirstDropSetsTheNextLaunchPointWithinTheBoard)
     EXPECT_NEAR(indicator->GetTransform().LocalPosition().x, 4.1f, 1e-5f);
 }
 
+TEST(Launcher, ALaterDropFliesBackToTheLaunchPointThenHidesAndIsCounted)
+{
+    FieldScene scene;
+    // Two drops of four balls stay below the speed-up's three quarters.
+    scene.Play(QuietLevel(), 4);
+    scene.Launch(0.0f);
+    StepSeconds(0.1f);
+    ASSERT_GE(scene.launcher->FiredBallCount(), 2);
+    Drop(*scene.launcher->ActiveBalls()[0].Get(), {4.4f, -5.5f, 0.0f});
+    Ball* second = scene.launcher->ActiveBalls()[1].Get();
+    Drop(*second, {-4.4f, -5.5f, 0.0f});
+    // 0.05 s before it leaves, 0.3 s on the way.
+    StepSeconds(0.3f);
+    EXPECT_TRUE(second->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(scene.launcher->m_indicatorText->Text(), "1");
+    StepSeconds(0.1f);
+    EXPECT_FALSE(second->GetSceneObject().IsActiveSelf());
+    const Platform::Vector3 launchPoint = scene.launcher->m_indicatorGroup->GetTransform().Position();
+    EXPECT_NEAR(second->GetTransform().Position().x, launchPoint.x, 1e-4f);
+    EXPECT_NEAR(second->GetTransform().Position().y, launchPoint.y, 1e-4f);
+    EXPECT_EQ(scene.launcher->m_indicatorText->Text(), "2");
+}
+
+TEST(Launcher, SpeedUpListenersAddedDuringTheCallWaitForTheNextOne)
+{
+    FieldScene scene;
+    scene.Play(QuietLevel(), 4);
+    std::vector<std::string> calls;
+    scene.launcher->AddActivateSpeedUpListener(
+        [&]
+        {
+            calls.push_back("first");
+            scene.launcher->AddActivateSpeedUpListener([&] { calls.push_back("added"); });
+        });
+    scene.launcher->AddActivateSpeedUpListener([&] { calls.push_back("second"); });
+    // The board refuses a second speed-up in one turn: a new turn comes between the two.
+    ASSERT_TRUE(scene.launcher->SpeedUp());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    scene.board->SetState(Talvor::BrickPlayBoard::STATE_PREPARE);
+    calls.clear();
+    ASSERT_TRUE(scene.launcher->SpeedUp());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "added"}));
+    Platform::Time::SetTimeScale(1.0f);
+}
+
 TEST(Launcher, SpeedUpStartsAtThreeQuartersOfTheVolley)
 {
     struct Case
