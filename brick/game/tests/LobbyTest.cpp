@@ -7,18 +7,24 @@
 #include "brick/framework/EventMessenger.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/UIMessage.h"
+#include "brick/game/ball/Launcher.h"
+#include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelManager.h"
+#include "brick/game/play/StagePlaySubscene.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ScreenArgs.h"
 #include "brick/game/screens/StageList.h"
 #include "brick/game/screens/UIDailyReward.h"
+#include "brick/game/screens/UIIntro.h"
 #include "brick/game/screens/UILobby.h"
 #include "brick/game/screens/UIRoulette.h"
 #include "brick/game/screens/UIStageResult.h"
 #include "brick/game/tests/SceneTestSupport.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/testing/TestScene.h"
 
 namespace
@@ -392,6 +398,61 @@ TEST_F(Lobby, NextIsOfferedWhileTheCatalogueHasAStageAfterThisOne)
         screen->Close();
         StepSeconds(0.5f);
     }
+}
+
+// The whole way a new player goes: the title's start button, stage 1 played by launches at set
+// angles to its clear, the result's home button, and the lobby showing the stage cleared.
+TEST_F(Lobby, FromTheTitleStageOneIsPlayedToItsClearAndTheLobbyShowsIt)
+{
+    CollectToday();
+    auto* intro = dynamic_cast<Talvor::UIIntro*>(Ui().CurrentHud());
+    ASSERT_TRUE(intro && intro->m_startButton);
+    StepSeconds(1.0f);
+    intro->m_startButton->Press();
+    ASSERT_TRUE(Platform::Runner::RunUntil([] { return CurrentSubscene() == "StagePlay"; }, 120));
+
+    Platform::Random::InitState(1);
+    auto* play = dynamic_cast<Talvor::StagePlaySubscene*>(Talvor::SubsceneManager::Instance()->Current());
+    ASSERT_TRUE(play);
+    Talvor::BrickPlayBoard& board = *play->Board();
+    Talvor::Launcher& launcher = *Talvor::Launcher::Instance();
+    const std::vector<float> angles{30.0f, -30.0f, 15.0f, -15.0f, 45.0f, -45.0f, 0.0f};
+    std::size_t turns = 0;
+    ASSERT_TRUE(Platform::Runner::RunUntil(
+        [&]
+        {
+            if (Ui().IsOpen("StageResultSuccess"))
+            {
+                return true;
+            }
+            if (play->IsState(Talvor::PlaySubscene::STATE_PLAY) &&
+                board.IsState(Talvor::BrickPlayBoard::STATE_START) && launcher.IsStandby())
+            {
+                launcher.SetAngle(angles[turns++ % angles.size()]);
+                launcher.SetState(Talvor::Launcher::STATE_LAUNCHING);
+            }
+            return false;
+        },
+        60 * 60 * 10))
+        << turns << " turns";
+    const int stars = PlayerManager::GetClearInfo(1)->m_result;
+    EXPECT_GE(stars, 1);
+
+    auto* result = dynamic_cast<Talvor::UIStageResultSuccess*>(Ui().Find("StageResultSuccess"));
+    ASSERT_TRUE(result);
+    WaitUnlocked(*result);
+    ASSERT_FALSE(result->IsLocked());
+    result->OnHome();
+    ASSERT_TRUE(Platform::Runner::RunUntil([] { return CurrentSubscene() == "Lobby"; }, 120));
+    StepFrames(2);
+    ASSERT_TRUE(LobbyHud());
+    EXPECT_EQ(LobbyHud()->m_latestLevelText->GetText(), "Stage 2");
+    StageColumn* first = Column(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(StarsShown(*first), stars);
+    EXPECT_FALSE(first->m_focusedObject->IsActiveSelf());
+    ASSERT_TRUE(Column(2));
+    EXPECT_TRUE(Column(2)->m_focusedObject->IsActiveSelf()) << "the next stage is the one in focus";
 }
 
 } // namespace
