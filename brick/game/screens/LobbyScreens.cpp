@@ -138,6 +138,24 @@ StageListAdapter* BuildStageMap(Transform& root, float top, float bottom)
         });
 }
 
+// The lobby's bars pack many buttons: a label too wide for its button shrinks rather than breaks
+// a word over two lines.
+constexpr int FIT_MIN_FONT = 22;
+void FitButtonLabels(Transform& bar)
+{
+    for (Platform::UI::Button* button :
+         bar.GetSceneObject().GetComponentsInChildren<Platform::UI::Button>(true))
+    {
+        if (Platform::UI::Text* label =
+                button->GetSceneObject().GetComponentInChildren<Platform::UI::Text>(true))
+        {
+            label->SetResizeTextForBestFit(true);
+            label->SetResizeTextMaxSize(label->FontSize());
+            label->SetResizeTextMinSize(FIT_MIN_FONT);
+        }
+    }
+}
+
 // A side button that slides aside once used: the anchor moves, the button rides on it.
 Transform& SideButton(Transform& parent, const char* name, const char* textId, float y, UILobby& lobby,
                       void (UILobby::*press)(), Platform::Handle<Platform::SceneObject>& indicator,
@@ -208,6 +226,8 @@ void BuildLobby(Transform& root, UILobby& lobby)
         ->onClick.AddPersistent(&lobby, &UILobby::OnLeaderboards);
     SB::Button(bottom, "Achievements", ACHIEVEMENTS_ID, {450.0f, row}, small, SB::MUTED)
         ->onClick.AddPersistent(&lobby, &UILobby::OnAchievements);
+    FitButtonLabels(top);
+    FitButtonLabels(bottom);
 }
 
 void BuildHangar(Transform& root, UIHangar& hangar)
