@@ -782,8 +782,14 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
         {
             Color color = text->DrawColor();
             color.a *= alphaScale;
+            // Text is drawn upright in its rect's own size about its centre: under a rotated parent
+            // the bounding box would squeeze the wrap width and swell the letters.
+            const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+            const float across = Vector2::Distance(corners[0], corners[3]);
+            const float up = Vector2::Distance(corners[0], corners[1]);
+            const Rect upright{centre.x - across * 0.5f, centre.y - up * 0.5f, across, up};
             const Rect local = rect->GetRect();
-            const float scale = local.height > 0.0f ? box.height / local.height : 1.0f;
+            const float scale = local.height > 0.0f ? up / local.height : 1.0f;
             const int pixels =
                 std::max(4, static_cast<int>(static_cast<float>(text->FontSizeUsed()) * scale + 0.5f));
             const int anchor = static_cast<int>(text->Alignment());
@@ -797,7 +803,7 @@ void Painter::DrawUiObject(SceneObject& object, const UI::Canvas& canvas, float 
                 UI::Text::StripRichText(shown, m_plainText);
                 shown = m_plainText;
             }
-            DrawText(shown, pixels, box, align, valign, color,
+            DrawText(shown, pixels, upright, align, valign, color,
                      text->HorizontalOverflow() == UI::HorizontalWrapMode::Wrap);
         }
     }

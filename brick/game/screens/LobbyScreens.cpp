@@ -138,22 +138,15 @@ StageListAdapter* BuildStageMap(Transform& root, float top, float bottom)
         });
 }
 
-// The lobby's bars pack many buttons: a label too wide for its button shrinks rather than breaks
-// a word over two lines.
-constexpr int FIT_MIN_FONT = 22;
-void FitButtonLabels(Transform& bar)
+// The lobby's bars pack many small buttons: their labels take the small size so that no word
+// breaks over two lines.
+Platform::UI::Button* Compact(Platform::UI::Button* button)
 {
-    for (Platform::UI::Button* button :
-         bar.GetSceneObject().GetComponentsInChildren<Platform::UI::Button>(true))
+    if (Platform::UI::Text* label = button->GetSceneObject().GetComponentInChildren<Platform::UI::Text>(true))
     {
-        if (Platform::UI::Text* label =
-                button->GetSceneObject().GetComponentInChildren<Platform::UI::Text>(true))
-        {
-            label->SetResizeTextForBestFit(true);
-            label->SetResizeTextMaxSize(label->FontSize());
-            label->SetResizeTextMinSize(FIT_MIN_FONT);
-        }
+        label->SetFontSize(SB::SMALL);
     }
+    return button;
 }
 
 // A side button that slides aside once used: the anchor moves, the button rides on it.
@@ -185,9 +178,9 @@ void BuildLobby(Transform& root, UILobby& lobby)
         ->onClick.AddPersistent(&lobby, &UILobby::OnChargeGamePoints);
     SP::Star(top, "StarIcon", {-60.0f, 0.0f}, 56.0f, SB::WHITE);
     lobby.m_starPointsText = SB::Label(top, "Stars", "", SB::BODY, {70.0f, 0.0f}, {200.0f, 80.0f});
-    SB::Button(top, "Share", SHARE_ID, {260.0f, 0.0f}, {160.0f, 90.0f}, SB::MUTED)
+    Compact(SB::Button(top, "Share", SHARE_ID, {260.0f, 0.0f}, {160.0f, 90.0f}, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnShare);
-    SB::Button(top, "Setting", SETTING_ID, {440.0f, 0.0f}, {170.0f, 90.0f}, SB::MUTED)
+    Compact(SB::Button(top, "Setting", SETTING_ID, {440.0f, 0.0f}, {170.0f, 90.0f}, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnSetting);
     lobby.m_dailyButtonAnchor = &SideButton(top, "Daily", DAILY_ID, -170.0f, lobby, &UILobby::OnDailyReward,
                                             lobby.m_dailyIndicator, lobby.m_dailyJumpIndicator);
@@ -208,26 +201,26 @@ void BuildLobby(Transform& root, UILobby& lobby)
 
     constexpr float row = -100.0f;
     constexpr Vector2 small{165.0f, 110.0f};
-    Platform::UI::Button* shop = SB::Button(bottom, "Shop", SHOP_ID, {-450.0f, row}, small, SB::MUTED);
+    Platform::UI::Button* shop =
+        Compact(SB::Button(bottom, "Shop", SHOP_ID, {-450.0f, row}, small, SB::MUTED));
     shop->onClick.AddPersistent(&lobby, &UILobby::OnShop);
     lobby.m_shopJumpIndicator = SP::Badge(shop->GetTransform(), "Indicator", {-62.0f, 42.0f});
     lobby.m_shopIndicator = &lobby.m_shopJumpIndicator->GetSceneObject();
-    SB::Button(bottom, "Inventory", ITEMS_ID, {-270.0f, row}, small, SB::MUTED)
+    Compact(SB::Button(bottom, "Inventory", ITEMS_ID, {-270.0f, row}, small, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnInventory);
-    SB::Button(bottom, "Collection", COLLECTION_ID, {-90.0f, row}, small, SB::MUTED)
+    Compact(SB::Button(bottom, "Collection", COLLECTION_ID, {-90.0f, row}, small, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnCollection);
-    Platform::UI::Button* video = SB::Button(bottom, "Video", VIDEO_ID, {90.0f, row}, small, SP::GOOD);
+    Platform::UI::Button* video =
+        Compact(SB::Button(bottom, "Video", VIDEO_ID, {90.0f, row}, small, SP::GOOD));
     video->onClick.AddPersistent(&lobby, &UILobby::OnAdvertising);
     lobby.m_advertisingJumpIndicator = SP::Badge(video->GetTransform(), "Indicator", {-62.0f, 42.0f});
     lobby.m_advertisingIndicator = &lobby.m_advertisingJumpIndicator->GetSceneObject();
     lobby.m_advertisingRewardText =
         SB::Label(video->GetTransform(), "Amount", "", SB::SMALL, {0.0f, 75.0f}, {165.0f, 40.0f}, SP::GOLD);
-    SB::Button(bottom, "Leaderboards", RANKS_ID, {270.0f, row}, small, SB::MUTED)
+    Compact(SB::Button(bottom, "Leaderboards", RANKS_ID, {270.0f, row}, small, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnLeaderboards);
-    SB::Button(bottom, "Achievements", ACHIEVEMENTS_ID, {450.0f, row}, small, SB::MUTED)
+    Compact(SB::Button(bottom, "Achievements", ACHIEVEMENTS_ID, {450.0f, row}, small, SB::MUTED))
         ->onClick.AddPersistent(&lobby, &UILobby::OnAchievements);
-    FitButtonLabels(top);
-    FitButtonLabels(bottom);
 }
 
 void BuildHangar(Transform& root, UIHangar& hangar)

@@ -314,3 +314,20 @@ TEST_F(PainterTest, AVeryLongTextIsDrawnCut)
     m_painter->DrawFrame();
     EXPECT_EQ(m_painter->TextRenders(), 1u);
 }
+
+// A wrapped text under a turned parent keeps its size and wrap width: it used to be laid out in
+// the turned rect's bounding box, which squeezed the wrap to a letter a line and swelled the size.
+TEST_F(PainterTest, ATurnedTextIsDrawnInItsOwnSize)
+{
+    UI::Text* label = MakeText("Extra balls", 40, true);
+    UI::RectOf(label->GetSceneObject()).SetSizeDelta({300, 80});
+    m_painter->DrawFrame();
+    ASSERT_EQ(m_painter->TextRenders(), 1u);
+    for (const float degrees : {90.0f, 45.0f, 180.0f, 270.0f})
+    {
+        label->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+        m_painter->DrawFrame();
+        EXPECT_EQ(m_painter->TextRenders(), 1u)
+            << "turned by " << degrees << " degrees: another size or wrap";
+    }
+}
