@@ -181,6 +181,34 @@ bool ConfigureAsset::Read(std::string_view text, ConfigureValues& values, std::s
     return true;
 }
 
+std::vector<std::string> ConfigureAsset::Gaps(const ConfigureValues& values)
+{
+    std::vector<std::string> gaps;
+    const auto empty = [&gaps](bool isEmpty, std::string_view key)
+    {
+        if (isEmpty)
+        {
+            gaps.push_back(std::string(key) + ": the list is empty");
+        }
+    };
+    empty(values.m_brickColors.empty(), "m_brickColors");
+    empty(values.m_textColors.empty(), "m_textColors");
+    empty(values.m_randomPageRewards.empty(), "m_randomPageRewards");
+    empty(values.m_advertisingItemReward.empty(), "m_advertisingItemReward");
+    empty(values.m_starFinalRewards.empty(), "m_starFinalRewards");
+    const auto nothing = [&gaps](const Data::Reward& reward, std::string_view key)
+    {
+        if (reward.m_count <= 0)
+        {
+            gaps.push_back(std::string(key) + ": a reward of 0");
+        }
+    };
+    nothing(values.m_advertisingReward, "m_advertisingReward");
+    nothing(values.m_dailyAdReward, "m_dailyAdReward");
+    nothing(values.m_starIntermediateReward, "m_starIntermediateReward");
+    return gaps;
+}
+
 void ConfigureAsset::ApplyLayers(ConfigureValues& values)
 {
     values.m_wallLayerMask = Layers::WALL_MASK;
@@ -197,6 +225,13 @@ ConfigureValues ConfigureAsset::Load()
     if (!text || !Read(*text, values, error))
     {
         Qel::Log::Error(std::string(BAD_CONFIGURE) + error);
+    }
+    else
+    {
+        for (const std::string& gap : Gaps(values))
+        {
+            Qel::Log::Error(std::string(BAD_CONFIGURE) + gap);
+        }
     }
     ApplyLayers(values);
     return values;

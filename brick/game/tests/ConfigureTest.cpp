@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <unistd.h>
 
 #include "brick/framework/Options.h"
 #include "brick/game/config/Configure.h"
@@ -275,6 +278,38 @@ TEST(ConfigureAsset, AMissingFileLeavesTheCodeDefaults)
     EXPECT_EQ(values.m_rouletteCost, 100);
     EXPECT_EQ(values.m_starCountToReward, 100);
     EXPECT_EQ(values.m_logLevel, Qel::Log::Level::Trace);
+}
+
+// A file of the right shape can still leave nothing to draw from: each such gap is one error line
+// at load, and the values load as written (their uses fall back safely).
+TEST(ConfigureAsset, EmptyListsAndRewardsOfNothingAreReportedAtLoad)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("brick-configure-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "brick");
+    {
+        std::ofstream file(root / "brick" / "configure.json");
+        file << "{\"m_rouletteCost\": 30, \"m_brickColors\": [], \"m_textColors\": [\"#FFFFFF\"], "
+                "\"m_randomPageRewards\": [], \"m_advertisingItemReward\": [], \"m_starFinalRewards\": [], "
+                "\"m_advertisingReward\": {\"m_type\": \"GamePoint\", \"m_count\": 0}, "
+                "\"m_dailyAdReward\": {\"m_type\": \"GamePoint\", \"m_count\": 50}, "
+                "\"m_starIntermediateReward\": {\"m_type\": \"GamePoint\", \"m_count\": 200}}";
+    }
+    Platform::Resources::SetAssetRoot(root.string());
+    Platform::LogCapture log;
+    const ConfigureValues values = Talvor::ConfigureAsset::Load();
+    std::filesystem::remove_all(root);
+
+    EXPECT_EQ(values.m_rouletteCost, 30) << "the file's values stay";
+    for (const char* line : {"Configuration: m_brickColors: the list is empty",
+                             "Configuration: m_randomPageRewards: the list is empty",
+                             "Configuration: m_advertisingItemReward: the list is empty",
+                             "Configuration: m_starFinalRewards: the list is empty",
+                             "Configuration: m_advertisingReward: a reward of 0"})
+    {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+    EXPECT_EQ(log.Lines().size(), 5u) << "the filled list and the rewards of something are not reported";
 }
 
 } // namespace
