@@ -1,4 +1,5 @@
 #include <string>
+#include <type_traits>
 
 #include "brick/game/content/SoundClips.h"
 #include "brick/game/screens/GameScreens.h"
@@ -60,12 +61,19 @@ Platform::UI::Image* Box(Transform& root)
 // buttons and the video offer. The buttons' y is given; Next only for the cleared stage.
 template <class T> Transform& BuildCommon(Transform& box, T& screen, const char* resultId, bool withNext)
 {
-    Platform::UI::Image* glow = SB::Panel(box, "BackFx", {0.0f, 560.0f}, {820.0f, 200.0f}, SP::GOLD);
+    // The reveal turns the glow and the caption white: the glow is a bar under the caption so that
+    // the caption stays readable on the box.
+    Platform::UI::Image* glow = SB::Panel(box, "BackFx", {0.0f, 470.0f}, {820.0f, 14.0f}, SP::GOLD);
     glow->SetRaycastTarget(false);
     screen.m_backFx = glow;
     screen.m_stageText = SB::Label(box, "Stage", "", SB::HEADING, {0.0f, 700.0f}, {800.0f, 90.0f});
-    screen.m_resultText =
-        SB::LocalizedLabel(box, "Result", resultId, SB::TITLE, {0.0f, 560.0f}, {880.0f, 160.0f}, SB::INK);
+    Platform::UI::Text* caption =
+        SB::LocalizedLabel(box, "Result", resultId, SB::TITLE, {0.0f, 560.0f}, {880.0f, 160.0f});
+    // Only the stage results reveal their caption; the counted results show theirs throughout.
+    if constexpr (std::is_base_of_v<UIStageResult, T>)
+    {
+        screen.m_resultText = caption;
+    }
     SP::Star(box, "CoinIcon", {250.0f, 700.0f}, 48.0f, SP::GOLD);
     screen.m_gamePointsText =
         SB::Label(box, "Coins", "", SB::BODY, {370.0f, 700.0f}, {180.0f, 70.0f}, SP::GOLD);

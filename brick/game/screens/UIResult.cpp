@@ -146,11 +146,7 @@ void UIResult::Reveal(Platform::UI::Graphic& graphic)
     graphic.GetSceneObject().SetActive(true);
     transform.SetLocalScale(Platform::Vector3::Zero());
     Platform::Tweens::Scale(transform, 1.0f, REVEAL_DURATION).SetEase(Platform::Ease::OutBack);
-    // Only the alpha fades in: the graphic keeps its own colour (a white reveal would hide the
-    // caption on its glow).
-    Platform::Color color = graphic.GetColor();
-    color.a = 0.0f;
-    graphic.SetColor(color);
+    graphic.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     Platform::Tweens::Fade(graphic, 1.0f, REVEAL_DURATION);
 }
 
