@@ -20,8 +20,9 @@ HUB_BUTTON_AT = 12
 START_AT = 14
 PLAY_AT = 17
 # Each turn's drag starts on the board above the ball (PRESS) and ends on its target, in window
-# pixels (540 x 960, y down): the launcher aims from the ball at the bottom through the pointer. The run is the same for the seed, so these
-# five turns clear the stage (the last aims at the one brick left on the left).
+# pixels (540 x 960, y down): the launcher aims from the ball at the bottom through the pointer.
+# Stage 1's volleys draw nothing random and the frames are fixed, so these five turns clear it on
+# every run (the last aims at the one brick left on the left).
 PRESS = (270, 620)
 AIMS = [(256, 405), (95, 460), (477, 489), (243, 406), (75, 495)]
 # A volley with its row shift settles within this many game seconds.
