@@ -86,6 +86,14 @@ Player::Score& ScoreRecord(std::string_view type)
     return player.m_scoreRecords.Append(Player::Score{Qel::Detail::ToLower(type), 0, 0, 0});
 }
 
+// The record's field raised to `value` when that is higher; the field as it stands after.
+template <class T> T KeepBest(std::string_view type, T Player::Score::*field, T value)
+{
+    T& kept = ScoreRecord(type).*field;
+    kept = std::max(kept, value);
+    return kept;
+}
+
 std::int32_t TodayDay()
 {
     return static_cast<std::int32_t>(static_cast<unsigned>(PlayerManager::Today().day()));
@@ -566,9 +574,7 @@ std::uint32_t PlayerManager::GetBestScore(std::string_view type)
 
 std::uint32_t PlayerManager::UpdateBestScore(std::string_view type, std::uint32_t score)
 {
-    std::uint32_t& kept = ScoreRecord(type).m_score;
-    kept = std::max(kept, score);
-    return kept;
+    return KeepBest(type, &Player::Score::m_score, score);
 }
 
 std::int32_t PlayerManager::GetBestLevel(std::string_view type)
@@ -578,9 +584,7 @@ std::int32_t PlayerManager::GetBestLevel(std::string_view type)
 
 std::int32_t PlayerManager::UpdateBestLevel(std::string_view type, std::int32_t level)
 {
-    std::int32_t& kept = ScoreRecord(type).m_level;
-    kept = std::max(kept, level);
-    return kept;
+    return KeepBest(type, &Player::Score::m_level, level);
 }
 
 std::uint32_t PlayerManager::GetCumulativeScore(std::string_view type)
