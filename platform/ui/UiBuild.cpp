@@ -15,7 +15,18 @@ namespace Platform::UI
 namespace
 {
 constexpr std::string_view LABEL_NAME = "Label";
-constexpr float LABEL_MARGIN = 24.0f;
+
+SceneObject* PlacedRect(Transform& parent, std::string_view name, Vector2 position, Vector2 size,
+                        Vector2 anchor, Vector2 pivot)
+{
+    SceneObject* object = CreateUIObject(name, &parent);
+    RectTransform& rect = RectOf(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
 } // namespace
 
 Camera* MakeMainCamera(std::string_view name, Color background)
@@ -50,13 +61,13 @@ SceneObject* MakeCanvasObject(std::string_view name, Vector2 referenceResolution
 SceneObject* MakeRect(Transform& parent, std::string_view name, Vector2 position, Vector2 size,
                       Vector2 anchor)
 {
-    SceneObject* object = CreateUIObject(name, &parent);
-    RectTransform& rect = RectOf(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
+    return PlacedRect(parent, name, position, size, anchor, anchor);
+}
+
+SceneObject* MakeCentredRect(Transform& parent, std::string_view name, Vector2 centre, Vector2 size,
+                             Vector2 anchor)
+{
+    return PlacedRect(parent, name, centre, size, anchor, ANCHOR_CENTRE);
 }
 
 SceneObject* MakeFill(Transform& parent, std::string_view name)
@@ -69,18 +80,20 @@ SceneObject* MakeFill(Transform& parent, std::string_view name)
     return object;
 }
 
+Image* AddPanel(SceneObject& object, Color color)
+{
+    return object.AddComponentWith<Image>([color](Image& image) { image.SetColor(color); });
+}
+
 Image* MakePanel(Transform& parent, std::string_view name, Vector2 position, Vector2 size, Color color,
                  Vector2 anchor)
 {
-    SceneObject* object = MakeRect(parent, name, position, size, anchor);
-    return object->AddComponentWith<Image>([color](Image& image) { image.SetColor(color); });
+    return AddPanel(*MakeRect(parent, name, position, size, anchor), color);
 }
 
-Text* MakeLabel(Transform& parent, std::string_view name, std::string_view text, int fontSize, Color color,
-                Vector2 position, Vector2 size, Vector2 anchor)
+Text* AddLabel(SceneObject& object, std::string_view text, int fontSize, Color color)
 {
-    SceneObject* object = MakeRect(parent, name, position, size, anchor);
-    return object->AddComponentWith<Text>(
+    return object.AddComponentWith<Text>(
         [&](Text& label)
         {
             label.SetText(text);
@@ -91,18 +104,30 @@ Text* MakeLabel(Transform& parent, std::string_view name, std::string_view text,
         });
 }
 
+Text* MakeLabel(Transform& parent, std::string_view name, std::string_view text, int fontSize, Color color,
+                Vector2 position, Vector2 size, Vector2 anchor)
+{
+    return AddLabel(*MakeRect(parent, name, position, size, anchor), text, fontSize, color);
+}
+
+Button* AddButton(SceneObject& object, std::string_view label, Color color, Color textColor, int fontSize,
+                  float labelMargin)
+{
+    AddPanel(object, color);
+    SceneObject* text = CreateUIObject(LABEL_NAME, &object.GetTransform());
+    RectTransform& textRect = RectOf(*text);
+    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    textRect.SetPivot(ANCHOR_CENTRE);
+    textRect.SetSizeDelta({-labelMargin, 0.0f});
+    textRect.SetAnchoredPosition({0.0f, 0.0f});
+    AddLabel(*text, label, fontSize, textColor);
+    return object.AddComponent<Button>();
+}
+
 Button* MakeButton(Transform& parent, std::string_view name, std::string_view label, Vector2 position,
                    Vector2 size, Color color, Color textColor, int fontSize, Vector2 anchor)
 {
-    Image* image = MakePanel(parent, name, position, size, color, anchor);
-    SceneObject& object = image->GetSceneObject();
-    Text* text = MakeLabel(object.GetTransform(), LABEL_NAME, label, fontSize, textColor, {}, size);
-    RectTransform& textRect = RectOf(text->GetSceneObject());
-    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    textRect.SetPivot(ANCHOR_CENTRE);
-    textRect.SetSizeDelta({-LABEL_MARGIN, 0.0f});
-    textRect.SetAnchoredPosition({0.0f, 0.0f});
-    return object.AddComponent<Button>();
+    return AddButton(*MakeRect(parent, name, position, size, anchor), label, color, textColor, fontSize);
 }
 
 Text* LabelOf(Button& button)
