@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiBuild.h"
 #include "shell/GameSceneRegistry.h"
 #include "shell/MainAll.h"
 #include "snake/balls/Ball.h"
@@ -24,7 +25,6 @@
 #include "snake/scene/SoundSnake.h"
 #include "snake/scenes/SnakeModels.h"
 #include "snake/scenes/SnakeTuning.h"
-#include "snake/scenes/SnakeUi.h"
 #include "snake/template/ContinueManager.h"
 #include "snake/template/ContinueUi.h"
 #include "snake/template/Counters.h"
@@ -61,6 +61,11 @@ constexpr const char* CLOSE_LABEL = "LATER";
 constexpr const char* HIT_CLIP = "snake_hit";
 constexpr const char* PICK_UP_CLIP = "snake_pickup";
 
+// The interface is laid out on a portrait reference, scaled to follow width and height alike.
+constexpr Vector2 CANVAS_REFERENCE{1080.0f, 1920.0f};
+constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
+// Button labels take the button's whole width.
+constexpr float LABEL_MARGIN = 0.0f;
 constexpr Color SKY{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
@@ -200,25 +205,25 @@ void BuildControls()
 
 void BuildRatePopUp(Transform& canvas)
 {
-    SceneObject* root = SnakeUi::Fill("RatePopUp", canvas);
+    SceneObject* root = MakeFill(canvas, "RatePopUp");
     root->AddComponentWith<Image>([](Image& i) { i.SetColor(SHADE); });
-    Image* panel = SnakeUi::Panel("Panel", root->GetTransform(), {0.0f, 0.0f}, {900.0f, 560.0f}, PANEL);
+    Image* panel = MakePanel(root->GetTransform(), "Panel", {0.0f, 0.0f}, {900.0f, 560.0f}, PANEL);
     Transform& p = panel->GetTransform();
-    SnakeUi::Label("Title", p, RATE_TITLE, 52, WHITE, {0.0f, 170.0f}, {860.0f, 120.0f});
+    MakeLabel(p, "Title", RATE_TITLE, 52, WHITE, {0.0f, 170.0f}, {860.0f, 120.0f});
     SceneObject* holder = SceneObject::Create("PopUpHolder");
     UniActivation::Activator* parts = ActivatorOf(*holder, {{}, {root}});
     Rate::RatePopUp* popUp =
         holder->AddComponentWith<Rate::RatePopUp>([parts](Rate::RatePopUp& pop) { pop.activator = parts; });
     holder->AddComponentWith<Rate::OpenRatePopUp>([popUp](Rate::OpenRatePopUp& o) { o.popUp = popUp; });
-    SceneObject* starsObject = SnakeUi::Rect("Stars", p, {0.0f, 10.0f}, {860.0f, 150.0f});
+    SceneObject* starsObject = MakeRect(p, "Stars", {0.0f, 10.0f}, {860.0f, 150.0f});
     Rate::Stars* stars =
         starsObject->AddComponentWith<Rate::Stars>([popUp](Rate::Stars& s) { s.popUp = popUp; });
     for (int i = 0; i < STAR_COUNT; ++i)
     {
         const float x = (static_cast<float>(i) - 2.0f) * 160.0f;
-        Image* back = SnakeUi::Panel("Star" + std::to_string(i + 1), starsObject->GetTransform(), {x, 0.0f},
-                                     {130.0f, 130.0f}, STAR_OFF);
-        Image* lit = SnakeUi::Panel("Lit", back->GetTransform(), {0.0f, 0.0f}, {110.0f, 110.0f}, STAR_ON);
+        Image* back = MakePanel(starsObject->GetTransform(), "Star" + std::to_string(i + 1), {x, 0.0f},
+                                {130.0f, 130.0f}, STAR_OFF);
+        Image* lit = MakePanel(back->GetTransform(), "Lit", {0.0f, 0.0f}, {110.0f, 110.0f}, STAR_ON);
         lit->SetRaycastTarget(false);
         SceneObject& starObject = back->GetSceneObject();
         starObject.AddComponentWith<Toggle>(
@@ -233,8 +238,8 @@ void BuildRatePopUp(Transform& canvas)
             [star](Rate::SelectStarButton& b) { b.star = star; });
         stars->stars.push_back(star);
     }
-    UI::Button* close =
-        SnakeUi::Button("CloseRate", p, CLOSE_LABEL, {0.0f, -190.0f}, {360.0f, 110.0f}, HOME_BLUE, 44);
+    UI::Button* close = AddButton(*MakeRect(p, "CloseRate", {0.0f, -190.0f}, {360.0f, 110.0f}), CLOSE_LABEL,
+                                  HOME_BLUE, WHITE, 44, LABEL_MARGIN);
     close->GetSceneObject().AddComponentWith<Rate::CloseRatePopUp>([popUp](Rate::CloseRatePopUp& c)
                                                                    { c.popUp = popUp; });
     root->SetActive(false);
@@ -242,47 +247,43 @@ void BuildRatePopUp(Transform& canvas)
 
 void BuildInterface(MainAll& returnPath)
 {
-    SceneObject* canvasObject = SnakeUi::Canvas("SnakeCanvas", 0);
+    SceneObject* canvasObject = MakeCanvasObject("SnakeCanvas", CANVAS_REFERENCE, MATCH_WIDTH_AND_HEIGHT, 0);
     Transform& canvas = canvasObject->GetTransform();
 
-    SceneObject* tapArea = SnakeUi::Fill(SnakeScene::SCREEN_BUTTON, canvas);
+    SceneObject* tapArea = MakeFill(canvas, SnakeScene::SCREEN_BUTTON);
     tapArea->AddComponentWith<Image>([](Image& i) { i.SetColor(CLEAR); });
     tapArea->AddComponentWith<GameScreenButton>([](GameScreenButton& b) { b.handleRestart = true; });
 
-    Text* score =
-        SnakeUi::Label("Score", canvas, "0", 110, WHITE, {0.0f, -60.0f}, {600.0f, 140.0f}, {0.5f, 1.0f});
+    Text* score = MakeLabel(canvas, "Score", "0", 110, WHITE, {0.0f, -60.0f}, {600.0f, 140.0f}, {0.5f, 1.0f});
     SceneObject::Create("ScoreCounter")
         ->AddComponentWith<ScoreCounter>([score](ScoreCounter& c) { c.textComponent = score; });
     // Below the home button: the hub's promotion slot takes the top right corner.
-    SnakeUi::Label("BestLabel", canvas, BEST_LABEL, 34, WHITE, {40.0f, -175.0f}, {240.0f, 50.0f},
-                   {0.0f, 1.0f});
-    Text* best =
-        SnakeUi::Label("Best", canvas, "0", 60, WHITE, {40.0f, -225.0f}, {240.0f, 80.0f}, {0.0f, 1.0f});
+    MakeLabel(canvas, "BestLabel", BEST_LABEL, 34, WHITE, {40.0f, -175.0f}, {240.0f, 50.0f}, {0.0f, 1.0f});
+    Text* best = MakeLabel(canvas, "Best", "0", 60, WHITE, {40.0f, -225.0f}, {240.0f, 80.0f}, {0.0f, 1.0f});
     SceneObject::Create("BestCounter")
         ->AddComponentWith<BestScoreCounter>([best](BestScoreCounter& c) { c.textComponent = best; });
 
-    SceneObject* cover = SnakeUi::Rect("Cover", canvas, {0.0f, -250.0f}, {1000.0f, 300.0f});
-    SnakeUi::Label("TapToStart", cover->GetTransform(), TAP_TO_START, 80, WHITE, {0.0f, 50.0f},
-                   {1000.0f, 120.0f});
-    SnakeUi::Label("Hint", cover->GetTransform(), DRAG_HINT, 44, WHITE, {0.0f, -60.0f}, {1000.0f, 80.0f});
+    SceneObject* cover = MakeRect(canvas, "Cover", {0.0f, -250.0f}, {1000.0f, 300.0f});
+    MakeLabel(cover->GetTransform(), "TapToStart", TAP_TO_START, 80, WHITE, {0.0f, 50.0f}, {1000.0f, 120.0f});
+    MakeLabel(cover->GetTransform(), "Hint", DRAG_HINT, 44, WHITE, {0.0f, -60.0f}, {1000.0f, 80.0f});
 
-    SceneObject* over = SnakeUi::Rect("GameOver", canvas, {0.0f, 0.0f}, {1000.0f, 700.0f});
-    SnakeUi::Panel("Shade", over->GetTransform(), {0.0f, 0.0f}, {1000.0f, 700.0f}, SHADE)
-        ->SetRaycastTarget(false);
-    SnakeUi::Label("Title", over->GetTransform(), GAME_OVER, 96, WHITE, {0.0f, 220.0f}, {1000.0f, 140.0f});
-    SnakeUi::Label("TapToRestart", over->GetTransform(), TAP_TO_RESTART, 56, WHITE, {0.0f, -290.0f},
-                   {1000.0f, 100.0f});
+    SceneObject* over = MakeRect(canvas, "GameOver", {0.0f, 0.0f}, {1000.0f, 700.0f});
+    MakePanel(over->GetTransform(), "Shade", {0.0f, 0.0f}, {1000.0f, 700.0f}, SHADE)->SetRaycastTarget(false);
+    MakeLabel(over->GetTransform(), "Title", GAME_OVER, 96, WHITE, {0.0f, 220.0f}, {1000.0f, 140.0f});
+    MakeLabel(over->GetTransform(), "TapToRestart", TAP_TO_RESTART, 56, WHITE, {0.0f, -290.0f},
+              {1000.0f, 100.0f});
     over->SetActive(false);
 
-    SceneObject* offer = SnakeUi::Rect("ContinueOffer", canvas, {0.0f, -40.0f}, {900.0f, 400.0f});
-    SnakeUi::Label("Question", offer->GetTransform(), CONTINUE_QUESTION, 64, WHITE, {0.0f, 120.0f},
-                   {900.0f, 100.0f});
+    SceneObject* offer = MakeRect(canvas, "ContinueOffer", {0.0f, -40.0f}, {900.0f, 400.0f});
+    MakeLabel(offer->GetTransform(), "Question", CONTINUE_QUESTION, 64, WHITE, {0.0f, 120.0f},
+              {900.0f, 100.0f});
     Text* seconds =
-        SnakeUi::Label("Seconds", offer->GetTransform(), "5", 120, WHITE, {0.0f, 10.0f}, {300.0f, 140.0f});
+        MakeLabel(offer->GetTransform(), "Seconds", "5", 120, WHITE, {0.0f, 10.0f}, {300.0f, 140.0f});
     SceneObject::Create("Countdown")
         ->AddComponentWith<CountdownCounter>([seconds](CountdownCounter& c) { c.textComponent = seconds; });
-    UI::Button* resume = SnakeUi::Button(SnakeScene::CONTINUE_BUTTON, offer->GetTransform(), CONTINUE_LABEL,
-                                         {0.0f, -120.0f}, {620.0f, 120.0f}, CONTINUE_GREEN, 50);
+    UI::Button* resume = AddButton(
+        *MakeRect(offer->GetTransform(), SnakeScene::CONTINUE_BUTTON, {0.0f, -120.0f}, {620.0f, 120.0f}),
+        CONTINUE_LABEL, CONTINUE_GREEN, WHITE, 50, LABEL_MARGIN);
     resume->GetSceneObject().AddComponent<ContinueButton>();
     offer->SetActive(false);
 
@@ -295,8 +296,9 @@ void BuildInterface(MainAll& returnPath)
     offerParts->AddComponentWith<ActivatorController_Continue>(
         [offerActivator](ActivatorController_Continue& c) { c.activator = offerActivator; });
 
-    UI::Button* home = SnakeUi::Button(SnakeScene::HOME_BUTTON, canvas, HOME_LABEL, {40.0f, -40.0f},
-                                       {240.0f, 110.0f}, HOME_BLUE, 44, {0.0f, 1.0f});
+    UI::Button* home =
+        AddButton(*MakeRect(canvas, SnakeScene::HOME_BUTTON, {40.0f, -40.0f}, {240.0f, 110.0f}, {0.0f, 1.0f}),
+                  HOME_LABEL, HOME_BLUE, WHITE, 44, LABEL_MARGIN);
     home->onClick.AddPersistent(&returnPath, &MainAll::BackMM);
 
     BuildRatePopUp(canvas);
