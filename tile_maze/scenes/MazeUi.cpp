@@ -1,12 +1,7 @@
 #include "tile_maze/scenes/MazeUi.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 
 using namespace Platform;
 using namespace Platform::UI;
@@ -14,72 +9,43 @@ using namespace Platform::UI;
 namespace
 {
 constexpr int BUTTON_TEXT_SIZE = 44;
-constexpr float HALF = 0.5f;
+constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
+// Button labels take the button's whole width.
+constexpr float LABEL_MARGIN = 0.0f;
 } // namespace
 
 namespace MazeUi
 {
 SceneObject* Canvas(std::string_view name, int order)
 {
-    SceneObject* object = CreateUIObject(name);
-    object->AddComponentWith<CanvasScaler>(
-        [](CanvasScaler& scaler)
-        {
-            scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
-            scaler.SetReferenceResolution(REFERENCE);
-            scaler.SetMatchWidthOrHeight(HALF);
-        });
-    object->AddComponentWith<UI::Canvas>([order](UI::Canvas& canvas) { canvas.SetSortingOrder(order); });
-    return object;
+    return MakeCanvasObject(name, REFERENCE, MATCH_WIDTH_AND_HEIGHT, order);
 }
 
 SceneObject* Rect(std::string_view name, Transform& parent, Vector2 centre, Vector2 size, Vector2 anchor)
 {
-    SceneObject* object = CreateUIObject(name, &parent);
-    RectTransform& rect = RectOf(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({HALF, HALF});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(centre);
-    return object;
+    return MakeCentredRect(parent, name, centre, size, anchor);
 }
 
 SceneObject* Fill(std::string_view name, Transform& parent)
 {
-    SceneObject* object = CreateUIObject(name, &parent);
-    RectTransform& rect = RectOf(*object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({});
-    rect.SetAnchoredPosition({});
-    return object;
+    return MakeFill(parent, name);
 }
 
 Image* Panel(SceneObject& object, Color colour)
 {
-    return object.AddComponentWith<Image>([colour](Image& image) { image.SetColor(colour); });
+    return AddPanel(object, colour);
 }
 
 UI::Text* Label(std::string_view name, Transform& parent, std::string_view text, int size, Color colour,
                 Vector2 centre, Vector2 box, Vector2 anchor)
 {
-    return Rect(name, parent, centre, box, anchor)
-        ->AddComponentWith<UI::Text>(
-            [&](UI::Text& label)
-            {
-                label.SetText(text);
-                label.SetFontSize(size);
-                label.SetColor(colour);
-                label.SetAlignment(TextAnchor::MiddleCenter);
-                label.SetRaycastTarget(false);
-            });
+    return AddLabel(*Rect(name, parent, centre, box, anchor), text, size, colour);
 }
 
 UI::Button* Button(std::string_view name, Transform& parent, std::string_view text, Vector2 centre,
                    Vector2 size, Color colour, Vector2 anchor)
 {
-    SceneObject* object = Rect(name, parent, centre, size, anchor);
-    Panel(*object, colour);
-    Label("Label", object->GetTransform(), text, BUTTON_TEXT_SIZE, WHITE, {}, size);
-    return object->AddComponent<UI::Button>();
+    return AddButton(*Rect(name, parent, centre, size, anchor), text, colour, WHITE, BUTTON_TEXT_SIZE,
+                     LABEL_MARGIN);
 }
 } // namespace MazeUi
