@@ -8,13 +8,12 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 #include "shell/GameSceneRegistry.h"
 #include "shell/MainAll.h"
 #include "solitaire/game/MapController.h"
@@ -32,6 +31,8 @@ namespace
 {
 constexpr Vector2 REFERENCE{1080.0f, 1920.0f};
 constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
+constexpr int CANVAS_ORDER = 0;
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color FELT{0.04f, 0.3f, 0.16f, 1.0f};
 constexpr Color BAR{0.02f, 0.16f, 0.09f, 0.92f};
@@ -45,54 +46,35 @@ constexpr int BODY = 48;
 constexpr int BUTTON = 44;
 constexpr int SMALL = 38;
 constexpr float LEVEL_CELL = 170.0f;
+// Button labels take the button's whole width.
+constexpr float LABEL_MARGIN = 0.0f;
 
 constexpr const char* TITLE_TEXT = "SOLITAIRE";
 constexpr const char* LOADING_TEXT = "Loading...";
 
 SceneObject* Rect(std::string_view name, Transform& parent, Vector2 at, Vector2 size)
 {
-    SceneObject* object = CreateUIObject(name, &parent);
-    RectTransform& rect = RectOf(*object);
-    rect.SetAnchors(CENTRE, CENTRE);
-    rect.SetPivot(CENTRE);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return MakeRect(parent, name, at, size);
 }
 
 Image* Box(std::string_view name, Transform& parent, Vector2 at, Vector2 size, Color color,
            bool target = false)
 {
-    return Rect(name, parent, at, size)
-        ->AddComponentWith<Image>(
-            [color, target](Image& image)
-            {
-                image.SetColor(color);
-                image.SetRaycastTarget(target);
-            });
+    Image* image = MakePanel(parent, name, at, size, color);
+    image->SetRaycastTarget(target);
+    return image;
 }
 
 Text* Label(std::string_view name, Transform& parent, std::string_view text, int size, Vector2 at,
             Vector2 box, Color color = WHITE)
 {
-    return Rect(name, parent, at, box)
-        ->AddComponentWith<Text>(
-            [&](Text& label)
-            {
-                label.SetText(text);
-                label.SetFontSize(size);
-                label.SetColor(color);
-                label.SetAlignment(TextAnchor::MiddleCenter);
-                label.SetRaycastTarget(false);
-            });
+    return MakeLabel(parent, name, text, size, color, at, box);
 }
 
 Button* Press(std::string_view name, Transform& parent, std::string_view text, Vector2 at, Vector2 size,
               Color color, std::function<void()> onClick)
 {
-    Image* image = Box(name, parent, at, size, color, true);
-    Label("Label", image->GetTransform(), text, BUTTON, {0.0f, 0.0f}, size);
-    Button* button = image->GetSceneObject().AddComponent<Button>();
+    Button* button = AddButton(*Rect(name, parent, at, size), text, color, WHITE, BUTTON, LABEL_MARGIN);
     button->onClick.Add(std::move(onClick));
     return button;
 }
@@ -416,15 +398,8 @@ void SolitaireScene::Build()
     MainAll* shellHome = SceneObject::Create("MainAll")->AddComponent<MainAll>();
     SceneObject::Create("SoundManager")->AddComponent<SoluteSoundManager>();
 
-    SceneObject* canvasObject = CreateUIObject("SolitaireCanvas");
-    canvasObject->AddComponentWith<CanvasScaler>(
-        [](CanvasScaler& scaler)
-        {
-            scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
-            scaler.SetReferenceResolution(REFERENCE);
-            scaler.SetMatchWidthOrHeight(0.5f);
-        });
-    canvasObject->AddComponent<Canvas>();
+    SceneObject* canvasObject =
+        MakeCanvasObject("SolitaireCanvas", REFERENCE, MATCH_WIDTH_AND_HEIGHT, CANVAS_ORDER);
     Transform& canvas = canvasObject->GetTransform();
 
     PlayGameController* play = BuildPlay(canvas, camera);
