@@ -30,6 +30,21 @@ SoluteSceneManager* Manager()
     return SoluteSceneManager::instance();
 }
 
+// A picker's stored choice, read and written through the scene manager; 0 and nothing without one.
+int StoredChoice(int (SoluteSceneManager::*get)() const)
+{
+    const SoluteSceneManager* manager = Manager();
+    return manager ? (manager->*get)() : 0;
+}
+
+void StoreChoice(void (SoluteSceneManager::*set)(int), int index)
+{
+    if (SoluteSceneManager* manager = Manager())
+    {
+        (manager->*set)(index);
+    }
+}
+
 PlayGameController* Play()
 {
     SoluteSceneManager* manager = Manager();
@@ -531,15 +546,12 @@ void PickerController::OnCardBackClick(SceneObject* item)
 
 int CardPackController::StoredIndex() const
 {
-    return Manager() ? Manager()->GetCardBack() : 0;
+    return StoredChoice(&SoluteSceneManager::GetCardBack);
 }
 
 void CardPackController::Store(int index) const
 {
-    if (SoluteSceneManager* manager = Manager())
-    {
-        manager->SetCardBack(index);
-    }
+    StoreChoice(&SoluteSceneManager::SetCardBack, index);
 }
 
 void CardPackController::Apply(int index) const
@@ -552,15 +564,12 @@ void CardPackController::Apply(int index) const
 
 int CardFaceController::StoredIndex() const
 {
-    return Manager() ? Manager()->GetCardFace() : 0;
+    return StoredChoice(&SoluteSceneManager::GetCardFace);
 }
 
 void CardFaceController::Store(int index) const
 {
-    if (SoluteSceneManager* manager = Manager())
-    {
-        manager->SetCardFace(index);
-    }
+    StoreChoice(&SoluteSceneManager::SetCardFace, index);
 }
 
 void CardFaceController::Apply(int index) const
@@ -573,15 +582,12 @@ void CardFaceController::Apply(int index) const
 
 int BackGroundController::StoredIndex() const
 {
-    return Manager() ? Manager()->GetBackGround() : 0;
+    return StoredChoice(&SoluteSceneManager::GetBackGround);
 }
 
 void BackGroundController::Store(int index) const
 {
-    if (SoluteSceneManager* manager = Manager())
-    {
-        manager->SetBackGround(index);
-    }
+    StoreChoice(&SoluteSceneManager::SetBackGround, index);
 }
 
 void BackGroundController::Apply(int index) const
