@@ -146,18 +146,8 @@ public:
     static std::shared_ptr<const Mirtle::Ovindo::Tarsk::LevelData> Asset(const std::vector<std::string>& rows,
                                                                          const std::string& extra = "")
     {
-        std::string text = "{\"m_mode\": \"Stage\", \"m_levelIndex\": 1, \"m_initialBallCount\": 5" + extra +
-                           ", \"m_rows\": [";
-        for (std::size_t i = 0; i < rows.size(); ++i)
-        {
-            text += (i ? ", \"" : "\"") + rows[i] + "\"";
-        }
-        text += "]}";
-        std::string error;
-        std::shared_ptr<Mirtle::Ovindo::Tarsk::LevelData> data =
-            Mirtle::Ovindo::Tarsk::LevelAsset::Read(text, error);
-        EXPECT_TRUE(data) << error;
-        return data;
+        return ReadLevelAsset("\"m_mode\": \"Stage\", \"m_levelIndex\": 1, \"m_initialBallCount\": 5" + extra,
+                              rows);
     }
 
     // Prepares the level with the stage mode's row supply, takes it to "start" and lets the cells

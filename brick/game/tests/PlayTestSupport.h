@@ -15,6 +15,7 @@
 #include "brick/game/level/LevelManager.h"
 #include "brick/game/play/PlaySubscene.h"
 #include "brick/game/screens/ScreenBuilder.h"
+#include "brick/game/tests/RowSupport.h"
 #include "brick/game/tests/SceneTestSupport.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -31,19 +32,11 @@ inline constexpr const char* EMPTY = ". . . . . . . . .";
 inline std::shared_ptr<Mirtle::Ovindo::Tarsk::LevelData>
 MakeLevel(const std::string& mode, int index, int balls, int baseScore, const std::vector<std::string>& rows)
 {
-    std::string text = "{\"m_mode\": \"" + mode + "\", \"m_levelIndex\": " + std::to_string(index) +
-                       ", \"m_initialBallCount\": " + std::to_string(balls) +
-                       ", \"m_baseScore\": " + std::to_string(baseScore) + ", \"m_rows\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        text += (i ? ", \"" : "\"") + rows[i] + "\"";
-    }
-    text += "]}";
-    std::string error;
-    std::shared_ptr<Mirtle::Ovindo::Tarsk::LevelData> data =
-        Mirtle::Ovindo::Tarsk::LevelAsset::Read(text, error);
-    EXPECT_TRUE(data) << error;
-    return data;
+    return BrickGameTests::ReadLevelAsset("\"m_mode\": \"" + mode +
+                                              "\", \"m_levelIndex\": " + std::to_string(index) +
+                                              ", \"m_initialBallCount\": " + std::to_string(balls) +
+                                              ", \"m_baseScore\": " + std::to_string(baseScore),
+                                          rows);
 }
 
 // Level `number` of the test folder.
