@@ -13,22 +13,15 @@
 #include "brick/game/config/ConfigureAsset.h"
 #include "brick/game/level/Level.h"
 #include "brick/game/level/LevelAsset.h"
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/serial/Base64.h"
 
 namespace
 {
+using FuzzSupport::Check;
 using Mirtle::Ovindo::Tarsk::Level;
 using Mirtle::Ovindo::Tarsk::LevelAsset;
 using Mirtle::Ovindo::Tarsk::LevelData;
-
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
 
 void ReadAsset(std::string_view text)
 {
@@ -73,12 +66,7 @@ void ReadStored(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ReadAsset(text);
     std::string error;

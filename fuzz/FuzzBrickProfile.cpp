@@ -10,22 +10,16 @@
 
 #include "brick/game/profile/Player.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/serial/Base64.h"
 
 namespace
 {
+using FuzzSupport::Check;
 using Talvor::Player;
 using Talvor::PlayerManager;
-
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
 
 void ReadStored(std::string_view text)
 {

@@ -6,19 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "tile_maze/leveltext/GridTMXReader.h"
 
 namespace
 {
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
-
+using FuzzSupport::Check;
 void CheckRead(const Platform::Serial::Result<TileDataArray>& read, int width, int height)
 {
     if (!read)
@@ -43,12 +36,7 @@ void CheckRead(const Platform::Serial::Result<TileDataArray>& read, int width, i
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckRead(GridTMXReader::GenerateTileDataFromTMX(text), -1, -1);
     if (size >= 2)

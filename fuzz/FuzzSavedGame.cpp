@@ -7,30 +7,19 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "solitaire/model/DrawPile.h"
 #include "solitaire/model/SavedGame.h"
 #include "solitaire/model/UndoReplay.h"
 
 namespace
 {
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
+using FuzzSupport::Check;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool s_quiet = []
-    {
-        Platform::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)s_quiet;
+    FuzzSupport::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto game = SavedGame::Parse(text, error);

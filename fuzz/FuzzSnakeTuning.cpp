@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "snake/scenes/SnakeTuning.h"
 
 namespace
 {
-void Check(bool holds)
-{
-    if (!holds)
-    {
-        __builtin_trap();
-    }
-}
+using FuzzSupport::Check;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
