@@ -11,7 +11,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuild.h"
 #include "shell/GameSceneRegistry.h"
@@ -30,7 +29,6 @@ using namespace Platform::UI;
 namespace
 {
 constexpr Vector2 REFERENCE{1080.0f, 1920.0f};
-constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
 constexpr int CANVAS_ORDER = 0;
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -82,14 +80,10 @@ Button* Press(std::string_view name, Transform& parent, std::string_view text, V
 // A panel filling the canvas, with its group; `backdrop` fills it when not clear.
 CanvasGroup* Group(std::string_view name, Transform& canvas, Color backdrop)
 {
-    SceneObject* object = CreateUIObject(name, &canvas);
-    RectTransform& rect = RectOf(*object);
-    rect.SetAnchors(CENTRE, CENTRE);
-    rect.SetPivot(CENTRE);
-    rect.SetSizeDelta(REFERENCE);
+    SceneObject* object = Rect(name, canvas, {0.0f, 0.0f}, REFERENCE);
     if (backdrop.a > 0.0f)
     {
-        object->AddComponentWith<Image>([backdrop](Image& image) { image.SetColor(backdrop); });
+        AddPanel(*object, backdrop);
     }
     return object->AddComponent<CanvasGroup>();
 }
