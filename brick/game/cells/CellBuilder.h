@@ -1,5 +1,5 @@
 #pragma once
-// Builds a cell template's object tree from its authored spec: the cell component of its kind on
+// Builds a cell template's object tree from its authored description: the cell component of its kind on
 // the root with its collider and providers, and children for the body, the hit flash, the shield
 // and the label.
 

@@ -28,7 +28,7 @@ public:
     // Reads a catalogue text; none, with the reason in `error`, when its shape is wrong.
     static std::optional<std::vector<CellSpec>> Read(std::string_view text, std::string& error);
 
-    // Builds the template object of one spec (inside a template scope).
+    // Builds the template object of one cell description (inside a template scope).
     static Platform::SceneObject* Build(const CellSpec& spec);
 };
 

@@ -88,7 +88,7 @@ public:
     }
 };
 
-// A scene with a stand-in board; cells are spawned from specs through the pool onto it.
+// A scene with a stand-in board; cells are spawned from cell descriptions through the pool onto it.
 class CellScene
 {
 public:
@@ -110,7 +110,7 @@ public:
         return spec;
     }
 
-    // The template of the spec, registered once under its name.
+    // The template built from this cell description, registered once under its name.
     const Platform::SceneObject* Template(const Talvor::CellSpec& spec,
                                           const std::function<void(Platform::SceneObject&)>& extra = {})
     {
