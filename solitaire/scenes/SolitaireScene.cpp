@@ -34,6 +34,9 @@ constexpr int CANVAS_ORDER = 0;
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color FELT{0.04f, 0.3f, 0.16f, 1.0f};
 constexpr Color BAR{0.02f, 0.16f, 0.09f, 0.92f};
+// The play screen's bottom bar and the move, time and level texts above it.
+constexpr float BAR_Y = -784.0f;
+constexpr float LABEL_Y = -674.0f;
 constexpr Color BLUE{0.16f, 0.45f, 0.86f, 1.0f};
 constexpr Color GOLD{0.96f, 0.72f, 0.15f, 1.0f};
 constexpr Color RED{0.78f, 0.22f, 0.2f, 1.0f};
@@ -100,22 +103,24 @@ PlayGameController* BuildPlay(Transform& canvas, Camera* camera)
     CanvasGroup* group = Group("PlayGame", canvas, {0.0f, 0.0f, 0.0f, 0.0f});
     Transform& t = group->GetTransform();
     PlayGameController* play = group->GetSceneObject().AddComponent<PlayGameController>();
-    Box("BottomBar", t, {0.0f, -860.0f}, {1080.0f, 200.0f}, BAR, true);
+    // The bar sits on the ad banner's top edge (a twentieth of the screen's height), so the banner
+    // hides none of its buttons.
+    Box("BottomBar", t, {0.0f, BAR_Y}, {1080.0f, 160.0f}, BAR, true);
     Text* move =
-        Label("MoveText", t, PlayGameController::MoveTextFor(0), SMALL, {-330.0f, -730.0f}, {400.0f, 60.0f});
+        Label("MoveText", t, PlayGameController::MoveTextFor(0), SMALL, {-330.0f, LABEL_Y}, {400.0f, 60.0f});
     Text* time =
-        Label("TimeText", t, PlayGameController::TimeTextFor(0), SMALL, {330.0f, -730.0f}, {400.0f, 60.0f});
-    Text* level = Label("LevelText", t, "", SMALL, {0.0f, -730.0f}, {300.0f, 60.0f});
+        Label("TimeText", t, PlayGameController::TimeTextFor(0), SMALL, {330.0f, LABEL_Y}, {400.0f, 60.0f});
+    Text* level = Label("LevelText", t, "", SMALL, {0.0f, LABEL_Y}, {300.0f, 60.0f});
     const Vector2 size{196.0f, 130.0f};
-    Button* newGame = Press(SolitaireScene::NEW_GAME_BUTTON, t, "New", {-432.0f, -865.0f}, size, BLUE,
+    Button* newGame = Press(SolitaireScene::NEW_GAME_BUTTON, t, "New", {-432.0f, BAR_Y}, size, BLUE,
                             [play] { play->NewGame(); });
-    Button* hint = Press(SolitaireScene::HINT_BUTTON, t, "Hint", {-216.0f, -865.0f}, size, BLUE,
-                         [play] { play->Hint(); });
-    Button* undo = Press(SolitaireScene::UNDO_BUTTON, t, PlayGameController::UNDO_LABEL, {0.0f, -865.0f},
-                         size, BLUE, [play] { play->Undo(); });
-    Button* setting = Press(SolitaireScene::SETTINGS_BUTTON, t, "Settings", {216.0f, -865.0f}, size, SLATE,
+    Button* hint =
+        Press(SolitaireScene::HINT_BUTTON, t, "Hint", {-216.0f, BAR_Y}, size, BLUE, [play] { play->Hint(); });
+    Button* undo = Press(SolitaireScene::UNDO_BUTTON, t, PlayGameController::UNDO_LABEL, {0.0f, BAR_Y}, size,
+                         BLUE, [play] { play->Undo(); });
+    Button* setting = Press(SolitaireScene::SETTINGS_BUTTON, t, "Settings", {216.0f, BAR_Y}, size, SLATE,
                             [play] { play->OnSettingClick(); });
-    Press(SolitaireScene::BACK_BUTTON, t, "Back", {432.0f, -865.0f}, size, SLATE,
+    Press(SolitaireScene::BACK_BUTTON, t, "Back", {432.0f, BAR_Y}, size, SLATE,
           [play] { play->OnButtonBackClick(); });
 
     Image* lose = Box("LosePopUp", t, {0.0f, 0.0f}, REFERENCE, DIM, true);
