@@ -15,19 +15,17 @@ using Mirtle::Ovindo::Tarsk::Level;
 
 namespace
 {
-// The components that still live, as a list of their own.
-template <class T> std::vector<T*> AliveOf(const std::vector<Platform::Handle<T>>& handles)
+// Runs `call` on each component that still lives. By index and through the handles, so a hook
+// that destroys cells meanwhile is safe, and a turn's many calls allocate nothing.
+template <class T, class Call> void ForEachAlive(const std::vector<Platform::Handle<T>>& handles, Call call)
 {
-    std::vector<T*> out;
-    out.reserve(handles.size());
-    for (const auto& handle : handles)
+    for (std::size_t i = 0; i < handles.size(); ++i)
     {
-        if (T* component = handle.Get())
+        if (T* component = handles[i].Get())
         {
-            out.push_back(component);
+            call(*component);
         }
     }
-    return out;
 }
 } // namespace
 
@@ -99,16 +97,6 @@ void Cell::OnDisabled()
     }
 }
 
-std::vector<Function::Function*> Cell::Functions() const
-{
-    return AliveOf(m_functions);
-}
-
-std::vector<Action::Action*> Cell::Actions() const
-{
-    return AliveOf(m_actions);
-}
-
 std::function<void()> Cell::WhileAlive(std::function<void(Cell&)> call)
 {
     return [self = Platform::Handle<Cell>(this), generation = Generation(), call = std::move(call)]
@@ -153,55 +141,37 @@ void Cell::OnInactiveResuable()
 void Cell::SetFieldPosition(int x, int y)
 {
     Entity::SetFieldPosition(x, y);
-    for (Action::Action* action : Actions())
-    {
-        action->OnDeployed();
-    }
+    ForEachAlive(m_actions, [](Action::Action& action) { action.OnDeployed(); });
 }
 
 void Cell::Activate()
 {
     Entity::Activate();
-    for (Action::Action* action : Actions())
-    {
-        action->SetEnabled(true);
-    }
+    ForEachAlive(m_actions, [](Action::Action& action) { action.SetEnabled(true); });
     EnableMotor(true);
 }
 
 void Cell::Inactivate()
 {
-    for (Action::Action* action : Actions())
-    {
-        action->SetEnabled(false);
-    }
+    ForEachAlive(m_actions, [](Action::Action& action) { action.SetEnabled(false); });
     Entity::Inactivate();
 }
 
 void Cell::StoreCurrentState()
 {
-    for (Action::Action* action : Actions())
-    {
-        action->StoreCurrentState();
-    }
+    ForEachAlive(m_actions, [](Action::Action& action) { action.StoreCurrentState(); });
 }
 
 void Cell::ResetoreState()
 {
-    for (Action::Action* action : Actions())
-    {
-        action->ResetoreState();
-    }
+    ForEachAlive(m_actions, [](Action::Action& action) { action.ResetoreState(); });
 }
 
 void Cell::OnEntityDestroyed()
 {
     if (IsActive)
     {
-        for (Function::Function* function : Functions())
-        {
-            function->OnInvalidated();
-        }
+        ForEachAlive(m_functions, [](Function::Function& function) { function.OnInvalidated(); });
     }
     Entity::OnEntityDestroyed();
 }
@@ -215,10 +185,7 @@ void Cell::OnUpdatedRow()
     }
     if (!m_ignoreScrollDown)
     {
-        for (Action::Action* action : Actions())
-        {
-            action->OnScrollDown();
-        }
+        ForEachAlive(m_actions, [](Action::Action& action) { action.OnScrollDown(); });
     }
 }
 
@@ -257,18 +224,12 @@ bool Cell::OnTrigger(Ball& ball)
     }
     if (Platform::ParticleSystem* fx = m_hitFx.Get())
     {
-        m_hitFxTime = fx->Main().duration;
-        fx->GetSceneObject().SetActive(true);
-        fx->Stop(true, Platform::ParticleStopBehavior::StopEmittingAndClear);
-        fx->Play(true);
+        RestartHitFx(*fx);
     }
-    IPlayBoard* board = Board();
-    for (Function::Function* function : Functions())
+    if (IPlayBoard* board = Board())
     {
-        if (board)
-        {
-            function->OnTrigger(*board, ball);
-        }
+        ForEachAlive(m_functions,
+                     [board, &ball](Function::Function& function) { function.OnTrigger(*board, ball); });
     }
     ball.LatestHitObject = identity;
     return true;
@@ -396,15 +357,18 @@ void Cell::ActivateHitFx(bool hit)
     {
         return;
     }
-    const float duration = fx->Main().duration;
-    if (m_hitFxTime > HIT_FX_RESTART_SHARE * duration)
+    if (m_hitFxTime <= HIT_FX_RESTART_SHARE * fx->Main().duration)
     {
-        return;
+        RestartHitFx(*fx);
     }
-    m_hitFxTime = duration;
-    fx->GetSceneObject().SetActive(true);
-    fx->Stop(true, Platform::ParticleStopBehavior::StopEmittingAndClear);
-    fx->Play(true);
+}
+
+void Cell::RestartHitFx(Platform::ParticleSystem& fx)
+{
+    m_hitFxTime = fx.Main().duration;
+    fx.GetSceneObject().SetActive(true);
+    fx.Stop(true, Platform::ParticleStopBehavior::StopEmittingAndClear);
+    fx.Play(true);
 }
 
 void Cell::OnFrame()

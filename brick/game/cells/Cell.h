@@ -136,9 +136,6 @@ protected:
     void OnDisabled() override;
     void OnFrame() override;
 
-    // Snapshots: a hook may destroy cells and change the lists while they are walked.
-    std::vector<Function::Function*> Functions() const;
-    std::vector<Action::Action*> Actions() const;
     // Runs `call` on this cell later only if it is still in the same life (not pooled meanwhile).
     std::function<void()> WhileAlive(std::function<void(Cell&)> call);
 
@@ -146,6 +143,9 @@ protected:
     Platform::Vector3 m_defScale{1.0f, 1.0f, 1.0f};
 
 private:
+    // From the start of its run, whatever share of it was left.
+    void RestartHitFx(Platform::ParticleSystem& fx);
+
     Platform::Handle<Action::Fader> m_fader;
     std::vector<Platform::Handle<Function::Function>> m_functions;
     std::vector<Platform::Handle<Action::Action>> m_actions;
