@@ -5,13 +5,13 @@
 #include "brick/framework/EventMessenger.h"
 #include "brick/framework/Log.h"
 #include "brick/framework/pool/ObjectPoolManager.h"
-#include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/floating/FloatingDigitDriver.h"
 #include "brick/game/ball/Angles.h"
 #include "brick/game/ball/Guider.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/config/Configure.h"
+#include "brick/game/content/SoundClips.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/ResetHook.h"
@@ -34,14 +34,6 @@ constexpr float GATHER_DURATION = 0.3f;
 constexpr float GAINED_FALL_SECONDS_PER_UNIT = 0.12f;
 const Platform::Vector3 LABEL_LEFT{-0.6f, 0.25f, 0.0f};
 const Platform::Vector3 LABEL_RIGHT{0.6f, 0.25f, 0.0f};
-
-void PlayFx(const Qel::Sound::Sfx& sfx)
-{
-    if (sfx.m_audipClip && Qel::Sound::SoundManager::IsValidInstance())
-    {
-        Qel::Sound::SoundManager::Instance()->PlayFx(sfx);
-    }
-}
 
 void SpawnEffect(const Platform::SceneObject* tmpl, Platform::Transform& parent)
 {
@@ -677,7 +669,7 @@ void Launcher::Fire(Ball& ball)
     ball.Activate(GetBallSpawnPosition(), {0.0f, 0.0f, angle}, Ball::Ability::None, 0);
     ball.SetAbility(m_ballAbility, 1);
     m_firedBalls.emplace_back(&ball);
-    PlayFx(m_fireSfx);
+    Content::PlaySfx(m_fireSfx);
 }
 
 bool Launcher::UpdateLaunching(double /*seconds*/)

@@ -13,6 +13,7 @@
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/cells/Supporter.h"
 #include "brick/game/config/Configure.h"
+#include "brick/game/content/SoundClips.h"
 #include "brick/game/functions/Function.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -42,14 +43,6 @@ constexpr float WARP_ANGLE_LIMIT = 360.0f;
 
 const Platform::Color SCORE_COLOR = Platform::Color::Yellow();
 const Platform::Color MONEY_COLOR = Platform::Color::Cyan();
-
-void PlayClip(const std::shared_ptr<const Platform::AudioClip>& clip)
-{
-    if (clip && Qel::Sound::SoundManager::IsValidInstance())
-    {
-        Qel::Sound::SoundManager::Instance()->PlayFx(clip, 1.0f, Qel::Sound::Sfx::PlayMode::None, 0.0f);
-    }
-}
 
 void ShowFloating(Platform::Vector3 position, int value, Platform::Color color)
 {
@@ -354,7 +347,7 @@ void BrickPlayBoard::ScrollDown()
             cell->ScrollDown();
         }
     }
-    PlayClip(IsEmptyRow(0) ? m_scrollDownSfx : m_failedSfx);
+    Content::PlayClip(IsEmptyRow(0) ? m_scrollDownSfx : m_failedSfx);
     EventMessenger::Broadcast(Message::ScrollDown);
 }
 

@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "brick/framework/pool/ObjectPoolManager.h"
-#include "brick/framework/sound/SoundManager.h"
 #include "brick/game/cells/Destroyable.h"
 #include "brick/game/config/Configure.h"
+#include "brick/game/content/SoundClips.h"
 #include "platform/core/Time.h"
 
 namespace Talvor
 {
-
-namespace
-{
-void Play(const Qel::Sound::Sfx& sfx)
-{
-    if (sfx.m_audipClip && Qel::Sound::SoundManager::IsValidInstance())
-    {
-        Qel::Sound::SoundManager::Instance()->PlayFx(sfx);
-    }
-}
-} // namespace
 
 int Projectile::DamageFor(int durability, float power)
 {
@@ -39,7 +28,7 @@ void Projectile::Activate(Destroyable& target, Platform::Color color, float powe
     m_power = power;
     m_target = &target;
     m_impactTimer = m_delay;
-    Play(m_fireSfx);
+    Content::PlaySfx(m_fireSfx);
     UpdateColor(color);
 }
 
@@ -88,7 +77,7 @@ void Projectile::OnFrame()
         if (damage > 0)
         {
             target->OnHit(damage, true);
-            Play(m_hitSfx);
+            Content::PlaySfx(m_hitSfx);
         }
     }
     // Its work is done: the effect goes back to the pool it came from.

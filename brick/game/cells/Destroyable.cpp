@@ -6,6 +6,7 @@
 #include "brick/framework/sound/SoundManager.h"
 #include "brick/game/board/IPlayBoard.h"
 #include "brick/game/config/Configure.h"
+#include "brick/game/content/SoundClips.h"
 #include "platform/core/Format.h"
 #include "platform/tween/Tweens.h"
 
@@ -20,13 +21,6 @@ Platform::Color WithAlpha(Platform::Color color, float alpha)
     return color;
 }
 
-void PlaySfx(const Qel::Sound::Sfx& sfx)
-{
-    if (sfx.m_audipClip && Qel::Sound::SoundManager::IsValidInstance())
-    {
-        Qel::Sound::SoundManager::Instance()->PlayFx(sfx);
-    }
-}
 } // namespace
 
 bool Destroyable::OnHit(int power, bool ignoreShield)
@@ -37,7 +31,7 @@ bool Destroyable::OnHit(int power, bool ignoreShield)
     }
     if (m_isCovered && !ignoreShield)
     {
-        PlaySfx(m_coveredSfx);
+        Content::PlaySfx(m_coveredSfx);
         return true;
     }
     ActivateHitFx(true);

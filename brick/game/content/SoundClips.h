@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "brick/framework/sound/Sfx.h"
 #include "platform/audio/AudioClip.h"
 
 namespace Talvor::Content
@@ -15,5 +16,10 @@ inline constexpr float DEFAULT_CLIP_SECONDS = 0.3f;
 
 // The clip registered under the name, registered now when it is new; none for an empty name.
 std::shared_ptr<const Platform::AudioClip> SoundClip(std::string_view name);
+
+// Each plays nothing without a sound manager or a clip.
+void PlaySfx(const Qel::Sound::Sfx& sfx);
+// As an effect, at full volume, with no overlap guard.
+void PlayClip(const std::shared_ptr<const Platform::AudioClip>& clip);
 
 } // namespace Talvor::Content

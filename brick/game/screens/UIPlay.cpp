@@ -7,7 +7,6 @@
 #include "brick/framework/EventMessenger.h"
 #include "brick/framework/LetterCase.h"
 #include "brick/framework/Log.h"
-#include "brick/framework/sound/SoundManager.h"
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/framework/ui/widgets/ButtonCoolTimer.h"
@@ -20,6 +19,7 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/ScreenArgs.h"
+#include "brick/game/screens/WidgetState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -649,10 +649,7 @@ void UIPlay::ActivateWarning(bool active)
     Platform::Tweens::Kill(object);
     if (active)
     {
-        if (m_warningSfxClip && Qel::Sound::SoundManager::IsValidInstance())
-        {
-            Qel::Sound::SoundManager::Instance()->PlayUISfx(m_warningSfxClip);
-        }
+        Screens::PlayUISound(m_warningSfxClip);
         object.SetActive(true);
         warning->SetAlpha(0.0f);
         t.SetLocalScale({WARNING_SCALE, WARNING_SCALE, WARNING_SCALE});

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "brick/framework/pool/ObjectPoolManager.h"
-#include "brick/framework/sound/SoundManager.h"
 #include "brick/game/config/Configure.h"
+#include "brick/game/content/SoundClips.h"
 #include "brick/game/data/ItemTable.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ScreenArgs.h"
@@ -259,11 +259,7 @@ Platform::Routine UIStageResultSuccess::PlayRatingFx(int rating)
         co_await time.Wait(STAR_STEP);
 
         Configure::TriggerHaptics(Platform::HapticKind::Heavy);
-        if (m_ratingSfxClip && Qel::Sound::SoundManager::IsValidInstance())
-        {
-            Qel::Sound::SoundManager::Instance()->PlayFx(m_ratingSfxClip, 1.0f,
-                                                         Qel::Sound::Sfx::PlayMode::None, 0.0f);
-        }
+        Content::PlayClip(m_ratingSfxClip);
         co_await time.Wait(STAR_STEP);
     }
 
