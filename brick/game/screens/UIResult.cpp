@@ -88,7 +88,7 @@ void UIResult::OnOpen()
     m_mode = mode ? *mode : std::string();
     m_isClear = args.Bool(1);
     m_currentLevel = args.Int(2);
-    m_score = args.Count() > 3 ? args.Int(3) : 0;
+    m_score = args.Int(3);
 
     if (Platform::UI::Image* backFx = m_backFx.Get())
     {

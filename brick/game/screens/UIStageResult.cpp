@@ -166,7 +166,7 @@ void UIStageResultSuccess::OnOpen()
     const Screens::ScreenArgs args(GetArguments());
     const PlayRating* rating = args.Get<PlayRating>(4);
     m_rating = rating ? static_cast<int>(*rating) : args.Int(4, 0);
-    m_ratingProgress = args.Count() > 5 ? args.Float(5) : 0.0f;
+    m_ratingProgress = args.Float(5);
     for (const auto& flyer : m_starFlyers)
     {
         if (Platform::UI::Image* image = flyer.Get())
