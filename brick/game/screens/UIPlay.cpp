@@ -60,19 +60,19 @@ bool IsInteractable(const Platform::Handle<Platform::UI::Button>& button)
     return !b || b->Interactable();
 }
 
-void Show(const Platform::Handle<Platform::SceneObject>& object, bool show)
-{
-    if (Platform::SceneObject* o = object.Get())
-    {
-        o->SetActive(show);
-    }
-}
-
 void SetText(const Platform::Handle<Platform::UI::Text>& text, const std::string& value)
 {
     if (Platform::UI::Text* t = text.Get())
     {
         t->SetText(value);
+    }
+}
+
+template <class List> void HideAll(const List& objects)
+{
+    for (const Platform::Handle<Platform::SceneObject>& object : objects)
+    {
+        Screens::SetActive(object, false);
     }
 }
 
@@ -337,7 +337,7 @@ void UIPlay::OnStartPhase()
         ActivateWarning(true);
         if (IsConsumable(m_lineBombItemInfo))
         {
-            Show(m_lineBombIndicator, true);
+            Screens::SetActive(m_lineBombIndicator, true);
         }
     }
     else
@@ -363,7 +363,8 @@ void UIPlay::OnStartPhase()
         }
         if (count > 0)
         {
-            Show(*candidates[static_cast<std::size_t>(Platform::Random::Range(0, count))], true);
+            Screens::SetActive(*candidates[static_cast<std::size_t>(Platform::Random::Range(0, count))],
+                               true);
         }
     }
     ShowGuide(m_mode == Mode::Stage && board && board->GetLevelData() &&
@@ -480,10 +481,7 @@ bool UIPlay::CanUseReadyItem(const ItemInstanceInfo* info)
 
 void UIPlay::HideItemIndicators()
 {
-    for (const auto& indicator : m_itemIndicators)
-    {
-        Show(indicator, false);
-    }
+    HideAll(m_itemIndicators);
 }
 
 void UIPlay::OnBomb()
@@ -528,7 +526,7 @@ void UIPlay::AfterAbility()
     HideItemIndicators();
     if (IsConsumable(m_addballItemInfo))
     {
-        Show(m_addballIndicator, true);
+        Screens::SetActive(m_addballIndicator, true);
     }
     Interactable(m_powerBallButton, false);
     Interactable(m_reflectBallButton, false);
@@ -694,10 +692,7 @@ void UIPlay::ShowGuide(bool show)
 
 void UIPlay::InitRatingIndicators()
 {
-    for (const auto& vfx : m_ratingIndicatorVfxs)
-    {
-        Show(vfx, false);
-    }
+    HideAll(m_ratingIndicatorVfxs);
     Qel::UI::Helper::ProgressiveSlider* bar = m_ratingProgressBar.Get();
     if (m_mode != Mode::Stage || !bar)
     {
@@ -727,10 +722,7 @@ void UIPlay::InitPlayRating()
     {
         bar->InitValue(0.0f);
     }
-    for (const auto& vfx : m_ratingIndicatorVfxs)
-    {
-        Show(vfx, false);
-    }
+    HideAll(m_ratingIndicatorVfxs);
 }
 
 void UIPlay::OnUpdatePlayRating(float ratingProgress, PlayRating rating)
@@ -745,10 +737,7 @@ void UIPlay::OnUpdatePlayRating(float ratingProgress, PlayRating rating)
     }
     if (ratingProgress <= 0.0f)
     {
-        for (const auto& vfx : m_ratingIndicatorVfxs)
-        {
-            Show(vfx, false);
-        }
+        HideAll(m_ratingIndicatorVfxs);
         return;
     }
     const int shown = static_cast<int>(rating);
@@ -758,7 +747,7 @@ void UIPlay::OnUpdatePlayRating(float ratingProgress, PlayRating rating)
     }
     for (int i = 0; i < static_cast<int>(m_ratingIndicatorVfxs.size()); ++i)
     {
-        Show(m_ratingIndicatorVfxs[static_cast<std::size_t>(i)], i <= shown);
+        Screens::SetActive(m_ratingIndicatorVfxs[static_cast<std::size_t>(i)], i <= shown);
     }
     m_rating = shown;
 }
