@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 class FireEvent
 {
 public:
@@ -22,6 +24,18 @@ public:
     // Stored until Invoke, or run at once when already invoked (then nothing is stored and
     // NO_LISTENER is returned). An empty action is ignored.
     ListenerId AddListener(Action action);
+    // As above, calling `method` on `owner` only while it lives.
+    template <class T> ListenerId AddListener(T& owner, void (T::*method)())
+    {
+        return AddListener(
+            [self = Platform::Handle<T>(owner), method]
+            {
+                if (T* live = self.Get())
+                {
+                    (live->*method)();
+                }
+            });
+    }
     // Removes that stored action; nothing else happens.
     void RemoveListener(ListenerId id);
     // Runs the stored actions once, in the order they were added; an action added meanwhile runs

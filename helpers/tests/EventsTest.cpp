@@ -128,6 +128,30 @@ TEST(FireEvent, AnActionAddedWhileFiringRunsInTheSamePass)
     EXPECT_TRUE(latch.Invoked());
 }
 
+class Waiter : public Behaviour
+{
+public:
+    int runs{0};
+    void Count() { ++runs; }
+};
+
+TEST(FireEvent, AMethodRunsOnlyWhileItsOwnerLives)
+{
+    FireEvent latch;
+    Waiter* kept = SceneObject::Create("Kept")->AddComponent<Waiter>();
+    SceneObject* gone = SceneObject::Create("Gone");
+    Waiter* lost = gone->AddComponent<Waiter>();
+    EXPECT_NE(latch.AddListener(*kept, &Waiter::Count), FireEvent::NO_LISTENER);
+    latch.AddListener(*lost, &Waiter::Count);
+    Object::DestroyImmediate(gone);
+    latch.Invoke();
+    EXPECT_EQ(kept->runs, 1);
+    // After firing, the method runs at once.
+    EXPECT_EQ(latch.AddListener(*kept, &Waiter::Count), FireEvent::NO_LISTENER);
+    EXPECT_EQ(kept->runs, 2);
+    Object::DestroyImmediate(&kept->GetSceneObject());
+}
+
 TEST(TemplateEvent, ListenersGetTheTypedArgumentsInOrder)
 {
     enum class Kind

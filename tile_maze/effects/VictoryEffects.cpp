@@ -164,14 +164,7 @@ void CameraDistanceController::OnStarted()
     _grid = grid;
     if (grid)
     {
-        grid->initEvent.AddListener(
-            [self = Handle<CameraDistanceController>(this)]
-            {
-                if (self)
-                {
-                    self->Init();
-                }
-            });
+        grid->initEvent.AddListener(*this, &CameraDistanceController::Init);
     }
 }
 

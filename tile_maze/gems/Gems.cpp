@@ -52,14 +52,7 @@ void GemSpawner::OnStarted()
     _grid = grid;
     if (grid)
     {
-        grid->initEvent.AddListener(
-            [self = Handle<GemSpawner>(this)]
-            {
-                if (self)
-                {
-                    self->Init();
-                }
-            });
+        grid->initEvent.AddListener(*this, &GemSpawner::Init);
     }
 }
 

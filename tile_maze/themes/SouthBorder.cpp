@@ -8,14 +8,7 @@ void SouthBorder::OnStarted()
 {
     if (ThemeMaterials* materials = SceneSingleton<ThemeMaterials>::GetInstance())
     {
-        materials->initEvent.AddListener(
-            [self = Handle<SouthBorder>(this)]
-            {
-                if (self)
-                {
-                    self->Init();
-                }
-            });
+        materials->initEvent.AddListener(*this, &SouthBorder::Init);
     }
 }
 

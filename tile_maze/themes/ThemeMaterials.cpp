@@ -22,14 +22,7 @@ void ThemeMaterials::OnAwake()
     SceneSingleton::OnAwake();
     if (OrvnGrid* grid = SceneSingleton<OrvnGrid>::GetInstance())
     {
-        grid->initEvent.AddListener(
-            [self = Handle<ThemeMaterials>(this)]
-            {
-                if (self)
-                {
-                    self->InitMaterials();
-                }
-            });
+        grid->initEvent.AddListener(*this, &ThemeMaterials::InitMaterials);
     }
 }
 

@@ -20,14 +20,7 @@ void PlayerView::OnStarted()
     }
     if (ThemeMaterials* materials = SceneSingleton<ThemeMaterials>::GetInstance())
     {
-        materials->initEvent.AddListener(
-            [self = Handle<PlayerView>(this)]
-            {
-                if (self)
-                {
-                    self->Init();
-                }
-            });
+        materials->initEvent.AddListener(*this, &PlayerView::Init);
     }
 }
 

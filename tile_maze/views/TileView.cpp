@@ -35,14 +35,7 @@ void TileView::OnStarted()
     account->IsDarkModeOn().OnValueChangedEvent.Add(this, [this] { UpdateMaterials(); });
     if (ThemeMaterials* materials = SceneSingleton<ThemeMaterials>::GetInstance())
     {
-        materials->initEvent.AddListener(
-            [self = Handle<TileView>(this)]
-            {
-                if (self)
-                {
-                    self->Init();
-                }
-            });
+        materials->initEvent.AddListener(*this, &TileView::Init);
     }
     if (WorldManager* world = SceneSingleton<WorldManager>::GetInstance())
     {
