@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/camera/CameraDirector.h"
 #include "platform/camera/CameraFraming.h"
 #include "platform/camera/VirtualCamera.h"
@@ -128,6 +127,18 @@ void BuildCanvas(Parts&)
     GameUi::Build();
 }
 
+// A canvas of one colour over everything below its order, see-through and letting clicks pass
+// until its fader shows it.
+template <class Fader> void FadingCanvas(const char* name, int order, const char* panelName, Color colour)
+{
+    SceneObject* canvas = MazeUi::Canvas(name, order);
+    UI::CanvasGroup* group = canvas->AddComponent<UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    MazeUi::Panel(*MazeUi::Fill(panelName, canvas->GetTransform()), colour)->SetRaycastTarget(false);
+    canvas->AddComponent<Fader>()->alpha = group;
+}
+
 void BuildEffects(Parts&)
 {
     SceneObject* victory = SceneObject::Create(TileMazeScenes::VICTORY_OBJECT);
@@ -153,22 +164,10 @@ void BuildEffects(Parts&)
         burst->SetActive(false);
         particles->defaultVictoryParticles.push_back(burst);
     }
-    particles->victorySound = AudioClip::Find(VICTORY_CLIP) ? AudioClip::Find(VICTORY_CLIP)
-                                                            : AudioClip::Register(VICTORY_CLIP, 1.0f);
+    particles->victorySound = TileMazeTemplates::Sound(VICTORY_CLIP, 1.0f);
 
-    SceneObject* vignette = MazeUi::Canvas(TileMazeScenes::VIGNETTE_OBJECT, VIGNETTE_ORDER);
-    UI::CanvasGroup* vignetteGroup = vignette->AddComponent<UI::CanvasGroup>();
-    vignetteGroup->SetAlpha(0.0f);
-    vignetteGroup->SetBlocksRaycasts(false);
-    MazeUi::Panel(*MazeUi::Fill("Shade", vignette->GetTransform()), VIGNETTE_SHADE)->SetRaycastTarget(false);
-    vignette->AddComponent<VignetteCanvas>()->alpha = vignetteGroup;
-
-    SceneObject* flash = MazeUi::Canvas(TileMazeScenes::FLASH_OBJECT, VIGNETTE_ORDER + 1);
-    UI::CanvasGroup* flashGroup = flash->AddComponent<UI::CanvasGroup>();
-    flashGroup->SetAlpha(0.0f);
-    flashGroup->SetBlocksRaycasts(false);
-    MazeUi::Panel(*MazeUi::Fill("White", flash->GetTransform()), MazeUi::WHITE)->SetRaycastTarget(false);
-    flash->AddComponent<FlashCanvas>()->alpha = flashGroup;
+    FadingCanvas<VignetteCanvas>(TileMazeScenes::VIGNETTE_OBJECT, VIGNETTE_ORDER, "Shade", VIGNETTE_SHADE);
+    FadingCanvas<FlashCanvas>(TileMazeScenes::FLASH_OBJECT, VIGNETTE_ORDER + 1, "White", MazeUi::WHITE);
 }
 
 void BuildGemSpawner(Parts&)

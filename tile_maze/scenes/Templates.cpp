@@ -56,16 +56,6 @@ constexpr float GEM_RADIUS = 0.3f;
 constexpr float PAINT_SECONDS = 0.3f;
 constexpr float WAVE_SECONDS = 0.6f;
 
-// The sounds the templates play, by name (silent unless the front end has a file of that name).
-std::shared_ptr<const AudioClip> Clip(const char* name, float seconds)
-{
-    if (auto found = AudioClip::Find(name))
-    {
-        return found;
-    }
-    return AudioClip::Register(name, seconds);
-}
-
 SceneObject* MeshObject(const char* name, Transform* parent, const std::shared_ptr<Mesh>& mesh,
                         std::shared_ptr<Material> material)
 {
@@ -151,7 +141,7 @@ SceneObject* BuildTile()
     view->normalView = normal;
     view->blockTileLightRenderer = light->GetComponent<MeshRenderer>();
     view->paintedTilesParticles = particles;
-    view->paintSound = Clip("tile_maze/paint", 0.15f);
+    view->paintSound = TileMazeTemplates::Sound("tile_maze/paint", 0.15f);
     Animator* animator = tile->AddComponent<Animator>();
     animator->SetController(PaintAnimations());
     PaintedTileAnimatorController* paint = tile->AddComponent<PaintedTileAnimatorController>();
@@ -232,8 +222,9 @@ SceneObject* BallLook(SceneObject* ball, Color colour, SquashAndStretchTransform
     view->collisionParticles = Burst("CollisionParticles", t, 10, 0.12f);
     PlayerSoundController* sounds = ball->AddComponent<PlayerSoundController>();
     sounds->playerController = controller;
-    sounds->onMovementStartedClip = Clip("tile_maze/slide", 0.2f);
-    sounds->collisionClip = {Clip("tile_maze/hit 1", 0.1f), Clip("tile_maze/hit 2", 0.1f)};
+    sounds->onMovementStartedClip = TileMazeTemplates::Sound("tile_maze/slide", 0.2f);
+    sounds->collisionClip = {TileMazeTemplates::Sound("tile_maze/hit 1", 0.1f),
+                             TileMazeTemplates::Sound("tile_maze/hit 2", 0.1f)};
     squash->playerController = controller;
     squash->scaleTarget = &scale->GetTransform();
     return mesh;
@@ -321,7 +312,7 @@ SceneObject* BuildGem()
             c.SetIsTrigger(true);
         });
     Gem* pickup = gem->AddComponent<Gem>();
-    pickup->gemTakenSound = {Clip("tile_maze/gem", 0.2f)};
+    pickup->gemTakenSound = {TileMazeTemplates::Sound("tile_maze/gem", 0.2f)};
     gem->AddComponent<GemView>()->gem = pickup;
     SceneObject* mesh =
         MeshObject("Mesh", &gem->GetTransform(), Shapes::Box(), Shapes::Plain("Gem", GEM_COLOUR));
@@ -361,4 +352,13 @@ void TileMazeTemplates::RegisterAll()
     Resources::RegisterTemplate(DISCO_LIGHT, &BuildDiscoLight);
     Resources::RegisterTemplate(GEM, &BuildGem);
     Resources::RegisterTemplate(SOUTH_BORDER, &BuildSouthBorder);
+}
+
+std::shared_ptr<const AudioClip> TileMazeTemplates::Sound(const char* name, float seconds)
+{
+    if (auto found = AudioClip::Find(name))
+    {
+        return found;
+    }
+    return AudioClip::Register(name, seconds);
 }

@@ -2,6 +2,13 @@
 // The template objects the themes name: cells, players, theme material builders, effects, the gem
 // and the south border, registered with the resources by path and built on first use.
 
+#include <memory>
+
+namespace Platform
+{
+class AudioClip;
+}
+
 class TileMazeTemplates
 {
 public:
@@ -19,4 +26,7 @@ public:
 
     // Registers every template (again, after a test reset).
     static void RegisterAll();
+    // The sound of that name, registered with that length when there is none yet (silent unless
+    // the front end has a file of that name).
+    static std::shared_ptr<const Platform::AudioClip> Sound(const char* name, float seconds);
 };
