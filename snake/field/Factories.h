@@ -3,6 +3,7 @@
 // hands its items out under a root object (keeping their local placement, not their world one).
 
 #include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Transform.h"
 #include "snake/balls/Ball.h"
 #include "snake/field/Items.h"
@@ -26,13 +27,7 @@ public:
             this->SetUpPool();
         }
     }
-    void OnDestroyed() override
-    {
-        if (instance.Get() == this)
-        {
-            instance.Reset();
-        }
-    }
+    void OnDestroyed() override { Platform::ReleaseInstance(instance, static_cast<const Self&>(*this)); }
 
 protected:
     ItemFactory() = default;

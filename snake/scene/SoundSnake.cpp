@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/core/ResetHook.h"
+#include "platform/core/SingleInstance.h"
 
 using namespace Platform;
 
@@ -26,10 +27,7 @@ void SoundSnake::OnCreated()
 
 void SoundSnake::OnDestroyed()
 {
-    if (instance.Get() == this)
-    {
-        instance.Reset();
-    }
+    ReleaseInstance(instance, *this);
 }
 
 void SoundSnake::OnStarted()

@@ -7,6 +7,7 @@
 #include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Time.h"
 #include "shell/MainAll.h"
 #include "uni/SilentSingletonClaim.h"
@@ -235,10 +236,7 @@ void Game::OnCreated()
 
 void Game::OnDestroyed()
 {
-    if (instance.Get() == this)
-    {
-        instance.Reset();
-    }
+    Platform::ReleaseInstance(instance, *this);
 }
 
 void Game::OnFrame()

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -86,10 +87,7 @@ void SoluteSceneManager::OnStarted()
 
 void SoluteSceneManager::OnDestroyed()
 {
-    if (s_instance.Get() == this)
-    {
-        s_instance.Reset();
-    }
+    Platform::ReleaseInstance(s_instance, *this);
 }
 
 void SoluteSceneManager::StartStep()

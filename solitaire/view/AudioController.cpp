@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 #include "solitaire/view/SolitaireInstance.h"
 
 using namespace Platform;
@@ -26,10 +27,7 @@ void AudioController::OnCreated()
 
 void AudioController::OnDestroyed()
 {
-    if (s_instance.Get() == this)
-    {
-        s_instance.Reset();
-    }
+    Platform::ReleaseInstance(s_instance, *this);
 }
 
 void AudioController::PlaySoundSortCard()

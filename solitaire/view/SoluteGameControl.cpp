@@ -1,6 +1,7 @@
 #include "solitaire/view/SoluteGameControl.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -29,10 +30,7 @@ void SoluteGameControl::OnCreated()
 
 void SoluteGameControl::OnDestroyed()
 {
-    if (s_Instance.Get() == this)
-    {
-        s_Instance.Reset();
-    }
+    Platform::ReleaseInstance(s_Instance, *this);
 }
 
 void SoluteGameControl::InitGameData()

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/ResetHook.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Motion.h"
 #include "solitaire/model/CardControl.h"
@@ -83,10 +84,7 @@ void Table::FirstUpdate()
 void Table::OnDestroyed()
 {
     Chiabaixong.Remove(m_DoneListener);
-    if (m_Instance.Get() == this)
-    {
-        m_Instance.Reset();
-    }
+    ReleaseInstance(m_Instance, *this);
 }
 
 Compute* Table::Model() const
