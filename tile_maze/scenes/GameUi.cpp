@@ -109,7 +109,7 @@ UToggleButton* MakeToggle(std::string_view name, Transform& parent, std::string_
     return toggle;
 }
 
-void BuildVictory(Transform& canvas)
+UVictory* BuildVictory(Transform& canvas)
 {
     SceneObject* screen = MazeUi::Fill(GameUi::VICTORY_SCREEN, canvas);
     MazeUi::Panel(*screen, CLEAR);
@@ -121,6 +121,7 @@ void BuildVictory(Transform& canvas)
     UVictory* victory = screen->AddComponent<UVictory>();
     victory->text = text;
     victory->restartButtonRoot = &prompt->GetSceneObject();
+    return victory;
 }
 } // namespace
 
@@ -133,8 +134,7 @@ void GameUi::Build()
     SceneObject::Create("Combo")->AddComponent<ComboManager>();
 
     // The victory screen lies under the buttons, so it only takes taps that reach no button.
-    BuildVictory(canvas);
-    UVictory* victory = canvasObject->GetComponentInChildren<UVictory>(true);
+    UVictory* victory = BuildVictory(canvas);
 
     UI::Button* homeButton =
         HapticButton(HOME_BUTTON, canvas, HOME_LABEL, {140.0f, -90.0f}, SMALL_BUTTON, HOME_BLUE, TOP_LEFT);
