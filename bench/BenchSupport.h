@@ -15,6 +15,29 @@
 namespace Bench
 {
 
+// Heap allocations per step of a measured stretch, as "allocs/<unit>".
+class AllocationTally
+{
+public:
+    void Begin() { m_before = Platform::Testing::AllocationCount(); }
+    // A stretch may hold several steps (or items, when they are the unit reported).
+    void End(long steps = 1)
+    {
+        m_total += Platform::Testing::AllocationCount() - m_before;
+        m_steps += steps;
+    }
+    void Report(benchmark::State& state, const std::string& unit) const
+    {
+        state.counters["allocs/" + unit] =
+            m_steps > 0 ? static_cast<double>(m_total) / static_cast<double>(m_steps) : 0.0;
+    }
+
+private:
+    long m_before{0};
+    long m_total{0};
+    long m_steps{0};
+};
+
 struct Case
 {
     // Untimed, before each run of steps (may be empty: the case is built once beforehand).
@@ -30,14 +53,17 @@ inline void Compare(benchmark::State& state, int steps, const Case& measured, co
                     const std::string& unit)
 {
     using Clock = std::chrono::steady_clock;
-    long allocations = 0;
-    const auto timeRun = [steps](const Case& c, double& best, long* allocations)
+    AllocationTally allocations;
+    const auto timeRun = [steps](const Case& c, double& best, AllocationTally* allocations)
     {
         if (c.setup)
         {
             c.setup();
         }
-        const long before = Platform::Testing::AllocationCount();
+        if (allocations)
+        {
+            allocations->Begin();
+        }
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < steps; ++i)
         {
@@ -47,7 +73,7 @@ inline void Compare(benchmark::State& state, int steps, const Case& measured, co
         best = std::min(best, micros);
         if (allocations)
         {
-            *allocations += Platform::Testing::AllocationCount() - before;
+            allocations->End(steps);
         }
     };
     double ours = std::numeric_limits<double>::infinity();
@@ -60,31 +86,8 @@ inline void Compare(benchmark::State& state, int steps, const Case& measured, co
     state.counters[unit + "_us"] = ours;
     state.counters["reference_us"] = theirs;
     state.counters["ratio"] = ours / theirs;
-    state.counters["allocs/" + unit] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * steps);
+    allocations.Report(state, unit);
 }
-
-// Heap allocations per step of a measured stretch, as "allocs/<unit>".
-class AllocationTally
-{
-public:
-    void Begin() { m_before = Platform::Testing::AllocationCount(); }
-    void End()
-    {
-        m_total += Platform::Testing::AllocationCount() - m_before;
-        ++m_steps;
-    }
-    void Report(benchmark::State& state, const std::string& unit) const
-    {
-        state.counters["allocs/" + unit] =
-            m_steps > 0 ? static_cast<double>(m_total) / static_cast<double>(m_steps) : 0.0;
-    }
-
-private:
-    long m_before{0};
-    long m_total{0};
-    long m_steps{0};
-};
 
 // Runs `frame` once per benchmark iteration and reports the microseconds of a frame as
 // "frame_us", its heap allocations as "allocs/frame", and its speed-up over `beforeMicros`, the

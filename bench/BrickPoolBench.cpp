@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "brick/framework/pool/IReusableObject.h"
 #include "brick/framework/pool/ObjectPoolManager.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 
@@ -80,18 +80,17 @@ void BM_PoolSpawnAndReturn(benchmark::State& state)
     spawnAll();
     returnAll();
     Runner::Step(1);
-    long allocations = 0;
+    Bench::AllocationTally allocations;
     for (auto _ : state)
     {
-        const long before = Testing::AllocationCount();
+        allocations.Begin();
         spawnAll();
         returnAll();
         Runner::Step(1);
-        allocations += Testing::AllocationCount() - before;
+        allocations.End(COUNT);
     }
     state.SetItemsProcessed(state.iterations() * COUNT);
-    state.counters["allocs/object"] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * COUNT);
+    allocations.Report(state, "object");
     Runtime::ResetForTests();
 }
 BENCHMARK(BM_PoolSpawnAndReturn)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/board/BrickPlayBoard.h"
 #include "brick/game/config/Configure.h"
@@ -19,7 +20,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
-#include "platform/testing/AllocationCounter.h"
 
 using namespace Platform;
 using Mirtle::Ovindo::Tarsk::Level;
@@ -103,8 +103,7 @@ void BM_HundredBallVolleyFrame(benchmark::State& state)
         Runner::Step(1, FRAME);
     }
     volley.Start(bricks);
-    long allocations = 0;
-    long frames = 0;
+    Bench::AllocationTally allocations;
     for (auto _ : state)
     {
         if (!volley.InFlight())
@@ -113,13 +112,11 @@ void BM_HundredBallVolleyFrame(benchmark::State& state)
             volley.Start(bricks);
             state.ResumeTiming();
         }
-        const long before = Testing::AllocationCount();
+        allocations.Begin();
         Runner::Step(1, FRAME);
-        allocations += Testing::AllocationCount() - before;
-        ++frames;
+        allocations.End();
     }
-    state.counters["allocs/frame"] =
-        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    allocations.Report(state, "frame");
     Runtime::ResetForTests();
 }
 BENCHMARK(BM_HundredBallVolleyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
