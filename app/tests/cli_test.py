@@ -8,21 +8,13 @@ import sys
 import tempfile
 
 from png import distinct_colours, read_png
+from window import Failure, check
 
 # Every option and environment variable the help text must explain.
 OPTIONS = ["--headless", "--scene", "--seconds", "--fixed-delta", "--screenshot", "--script", "--size", "--seed", "--log",
            "--tour", "--help", "HUB_USER_DATA", "HUB_LOG"]
 # A line the runtime logs after the ads start-up has switched the log off.
 LATE_LOG_LINE = "Ad network initialised"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def run(args, work, cwd=None, extra_env=None, timeout=240):
