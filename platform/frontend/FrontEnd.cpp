@@ -820,14 +820,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         }
         else if (arg == "--seed")
         {
-            std::uint32_t seed = 0;
-            const char* first = i + 1 < argc ? argv[i + 1] : nullptr;
-            const char* last = first ? first + std::strlen(first) : nullptr;
             if (!value(text))
             {
                 return false;
             }
-            const auto [end, failure] = std::from_chars(first, last, seed);
+            std::uint32_t seed = 0;
+            const char* last = text.data() + text.size();
+            const auto [end, failure] = std::from_chars(text.data(), last, seed);
             if (text.empty() || failure != std::errc{} || end != last)
             {
                 error = "--seed needs a whole number from 0 to 4294967295";
