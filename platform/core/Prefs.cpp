@@ -136,6 +136,13 @@ bool HasOurColumns(sqlite3* db)
     return columns.count("key") && columns.count("type") && columns.count("value");
 }
 
+// Whether the last error says the file itself is damaged or not a database at all.
+bool FileIsDamaged(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 // Why a file could not be opened as the store; `unusable` when the file itself is the problem (not
 // a database, damaged, or a database of another shape), so that it should be set aside.
 struct OpenFailure
@@ -159,8 +166,7 @@ sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std:
     sqlite3_busy_timeout(db, 2000);
     if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, SCHEMA))
     {
-        const int code = sqlite3_errcode(db) & 0xff;
-        failure.unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.unusable = FileIsDamaged(db);
         failure.reason = failure.unusable
                              ? std::string("it is damaged or not a database (") + sqlite3_errmsg(db) + ")"
                              : std::string("cannot prepare it: ") + sqlite3_errmsg(db);
@@ -176,8 +182,7 @@ sqlite3* OpenDatabase(const std::string& path, std::map<std::string, Value, std:
     }
     if (!LoadAll(db, values))
     {
-        const int code = sqlite3_errcode(db) & 0xff;
-        failure.unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        failure.unusable = FileIsDamaged(db);
         failure.reason = std::string("cannot read it: ") + sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
