@@ -114,12 +114,8 @@ Button* AddButton(SceneObject& object, std::string_view label, Color color, Colo
                   float labelMargin)
 {
     AddPanel(object, color);
-    SceneObject* text = CreateUIObject(LABEL_NAME, &object.GetTransform());
-    RectTransform& textRect = RectOf(*text);
-    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    textRect.SetPivot(ANCHOR_CENTRE);
-    textRect.SetSizeDelta({-labelMargin, 0.0f});
-    textRect.SetAnchoredPosition({0.0f, 0.0f});
+    SceneObject* text = MakeFill(object.GetTransform(), LABEL_NAME);
+    RectOf(*text).SetSizeDelta({-labelMargin, 0.0f});
     AddLabel(*text, label, fontSize, textColor);
     return object.AddComponent<Button>();
 }
