@@ -19,8 +19,6 @@ namespace Qel::Table
 
 struct IconTableValues
 {
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable";
-    static constexpr std::string_view TYPE_NAME = "IconTable";
     enum class Category
     {
         Icon = 0,
@@ -47,6 +45,9 @@ struct IconTableValues
 class IconTable : public Generic::SystemBehaviour<IconTable>, public IconTableValues
 {
 public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable";
+    static constexpr std::string_view TYPE_NAME = "IconTable";
+
     struct InternalAtlasInfo
     {
         static constexpr std::string_view TYPE_FULL_NAME = "Qel.Table.IconTable.InternalAtlasInfo";

@@ -39,8 +39,6 @@ bool IsArgumentEmpty(const Arguments& args, std::size_t index);
 
 struct UILayerValues
 {
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UILayer";
-    static constexpr std::string_view TYPE_NAME = "UILayer";
     static constexpr std::string_view DEFAULT_OPEN_CLIP = "dialog_open";
     static constexpr std::string_view DEFAULT_CLOSE_CLIP = "dialog_close";
     enum class Type
@@ -96,6 +94,9 @@ struct UILayerValues
 class UILayer : public Platform::Behaviour, public UILayerValues
 {
 public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UILayer";
+    static constexpr std::string_view TYPE_NAME = "UILayer";
+
     // Canvas units the content rises while opening and sinks while closing.
     static constexpr float OPEN_SLIDE = 30.0f;
     static constexpr float CLOSE_SLIDE = 20.0f;

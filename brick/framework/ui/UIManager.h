@@ -30,8 +30,6 @@ class UIMessage;
 
 struct UIManagerValues
 {
-    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UIManager";
-    static constexpr std::string_view TYPE_NAME = "UIManager";
     // One supported screen shape.
     struct RatioConfig
     {
@@ -79,6 +77,9 @@ struct UIManagerValues
 class UIManager : public Generic::SingletonBehaviour<UIManager>, public UIManagerValues
 {
 public:
+    static constexpr std::string_view TYPE_FULL_NAME = "Qel.UI.UIManager";
+    static constexpr std::string_view TYPE_NAME = "UIManager";
+
     static constexpr std::string_view MESSAGE_UI = "Message";
     static constexpr std::string_view QUIT_UI = "Quit";
     // Canvas units kept free at the bottom of the root layer.
