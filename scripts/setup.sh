@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config make
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libsqlite3-dev nlohmann-json3-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libstb-dev libicu-dev
+    libsqlite3-dev nlohmann-json3-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libstb-dev libpng-dev libturbojpeg0-dev libicu-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
     xvfb xauth openssl python3 ca-certificates
 )

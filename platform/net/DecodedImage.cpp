@@ -1,131 +1,176 @@
 #include "platform/net/DecodedImage.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-// The decoder is compiled here only, with internal linkage, limited to the two formats we accept.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
-#define STBI_MAX_DIMENSIONS 16384
-// Zeroed memory: on some damaged progressive JPEGs the reader uses parts of its state it never set,
-// so what the heap held last decided whether it failed cleanly or shifted out of range.
-#define STBI_MALLOC(size) std::calloc(1, size)
-#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
-#define STBI_FREE(pointer) std::free(pointer)
-// The reader's own consistency checks stop a debug build on some damaged JPEGs; a release build
-// compiles them out and the reader reads on. Every build does what the release build does,
-// so the sanitizers test the decoder that ships.
-#define STBI_ASSERT(condition) ((void)0)
-// clang-format off
-#include "platform/net/detail/ThirdPartyWarningsOff.h"
-#include <stb/stb_image.h>
-#include "platform/net/detail/ThirdPartyWarningsOn.h"
-// clang-format on
+#include <png.h>
+#include <turbojpeg.h>
 
 namespace Platform
 {
 
 namespace
 {
-constexpr std::uint8_t MARKER = 0xFF;
-constexpr std::uint8_t HUFFMAN_TABLE = 0xC4;
 constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr int MAX_HUFFMAN_SYMBOLS = 256;
+constexpr std::uint8_t MARKER = 0xFF;
+constexpr std::uint8_t START_OF_IMAGE = 0xD8;
+constexpr std::size_t RGBA = 4;
+constexpr const char* CANNOT_DECODE = "The image cannot be decoded: ";
+constexpr const char* UNKNOWN_FORMAT = "it is neither a PNG nor a JPEG file.";
 
-// The decoder trusts the symbol counts of a JPEG's Huffman tables, and more than 256 symbols in
-// one table write past its arrays. Every table the file holds is checked before the decoder sees
-// any of it: each place a table may start (a table marker cannot occur inside compressed data),
-// read as the decoder reads it, with zeros past the end.
-bool HuffmanTablesFit(std::span<const std::uint8_t> data)
-{
-    auto at = [data](std::size_t i) -> int { return i < data.size() ? data[i] : 0; };
-    for (std::size_t i = 0; i + 1 < data.size(); ++i)
-    {
-        if (data[i] != MARKER || data[i + 1] != HUFFMAN_TABLE)
-        {
-            continue;
-        }
-        std::size_t p = i + 2;
-        long long left = ((at(p) << 8) | at(p + 1)) - 2;
-        p += 2;
-        while (left > 0 && p <= data.size())
-        {
-            int symbols = 0;
-            for (std::size_t k = 0; k < 16; ++k)
-            {
-                symbols += at(p + 1 + k);
-            }
-            if (symbols > MAX_HUFFMAN_SYMBOLS)
-            {
-                return false;
-            }
-            p += 17 + static_cast<std::size_t>(symbols);
-            left -= 17 + symbols;
-        }
-    }
-    return true;
-}
 bool IsPng(std::span<const std::uint8_t> data)
 {
     return data.size() >= sizeof PNG_SIGNATURE &&
            std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), data.begin());
 }
-std::uint32_t BigEndian32(std::span<const std::uint8_t> data, std::size_t at)
+
+// Where the JPEG starts: its first marker, which may follow fill bytes, or the size when the data
+// is no JPEG.
+std::size_t JpegStart(std::span<const std::uint8_t> data)
 {
-    return (static_cast<std::uint32_t>(data[at]) << 24) | (static_cast<std::uint32_t>(data[at + 1]) << 16) |
-           (static_cast<std::uint32_t>(data[at + 2]) << 8) | data[at + 3];
+    std::size_t at = 0;
+    while (at + 1 < data.size() && data[at] == MARKER && data[at + 1] == MARKER)
+    {
+        ++at;
+    }
+    return at + 1 < data.size() && data[at] == MARKER && data[at + 1] == START_OF_IMAGE ? at : data.size();
 }
 
-// Chunks of a PNG as the decoder will meet them. The decoder takes memory for a data chunk's
-// declared length before it looks for the bytes, and copies an empty first data chunk to a buffer
-// it has not made yet (a null pointer). So a chunk that runs past the end of the file is refused,
-// and empty data chunks (they add nothing) are left out of the copy in `out` (`dropped` says so).
-bool PngChunksFit(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out, bool& dropped)
+bool TooManyPixels(long long width, long long height, long long maxPixels, std::string& error)
 {
-    constexpr std::uint8_t DATA_CHUNK[] = {'I', 'D', 'A', 'T'};
-    constexpr std::uint8_t END_CHUNK[] = {'I', 'E', 'N', 'D'};
-    constexpr std::size_t CHUNK_OVERHEAD = 12;
-    auto typeIs = [data](std::size_t at, const std::uint8_t(&type)[4]) {
-        return std::equal(std::begin(type), std::end(type),
-                          data.begin() + static_cast<std::ptrdiff_t>(at + 4));
-    };
-    dropped = false;
-    std::size_t at = sizeof PNG_SIGNATURE;
-    out.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(at));
-    while (at + CHUNK_OVERHEAD <= data.size())
+    if (width > 0 && height > 0 && width <= maxPixels / height)
     {
-        const std::uint64_t length = BigEndian32(data, at);
-        if (length > data.size() - at - CHUNK_OVERHEAD)
-        {
-            return false;
-        }
-        const std::size_t end = at + CHUNK_OVERHEAD + static_cast<std::size_t>(length);
-        if (length == 0 && typeIs(at, DATA_CHUNK))
-        {
-            dropped = true;
-        }
-        else
-        {
-            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-                       data.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-        const bool last = typeIs(at, END_CHUNK);
-        at = end;
-        if (last)
-        {
-            break;
-        }
+        return false;
     }
-    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
+    error = "The image is " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels, more than the limit of " + std::to_string(maxPixels) + ".";
+    return true;
+}
+
+// The library's reason as the end of our sentence: without the name of the function that
+// reported it, with a full stop.
+std::string Reason(std::string detail)
+{
+    const std::size_t function = detail.find("(): ");
+    if (function != std::string::npos)
+    {
+        detail.erase(0, function + 4);
+    }
+    while (!detail.empty() && (detail.back() == '\n' || detail.back() == ' '))
+    {
+        detail.pop_back();
+    }
+    if (detail.empty())
+    {
+        detail = "the file is damaged";
+    }
+    if (detail.back() != '.')
+    {
+        detail += '.';
+    }
+    return CANNOT_DECODE + detail;
+}
+
+// Frees the reader's state on every path (freeing twice is harmless: the reader clears it).
+struct PngReader
+{
+    png_image image{};
+    PngReader() { image.version = PNG_IMAGE_VERSION; }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&image); }
+};
+
+bool DecodePng(std::span<const std::uint8_t> data, long long maxPixels, DecodedImage& out, std::string& error)
+{
+    PngReader reader;
+    png_image& image = reader.image;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
+    {
+        error = Reason(image.message);
+        return false;
+    }
+    if (TooManyPixels(image.width, image.height, maxPixels, error))
+    {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    // A 16-bit file that names no gamma is taken as sRGB, as 8-bit files are, not as linear light.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const std::size_t width = image.width;
+    const std::size_t height = image.height;
+    if (width > static_cast<std::size_t>(std::numeric_limits<png_int_32>::max()) / RGBA ||
+        height > std::numeric_limits<std::size_t>::max() / (width * RGBA))
+    {
+        error = Reason("the picture does not fit in memory");
+        return false;
+    }
+    std::vector<std::uint8_t> pixels(width * height * RGBA);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), static_cast<png_int_32>(width * RGBA),
+                               nullptr))
+    {
+        error = Reason(image.message);
+        return false;
+    }
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.pixels = std::move(pixels);
+    return true;
+}
+
+struct TurboJpegFree
+{
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TurboJpeg = std::unique_ptr<void, TurboJpegFree>;
+
+bool DecodeJpeg(std::span<const std::uint8_t> data, long long maxPixels, DecodedImage& out,
+                std::string& error)
+{
+    const TurboJpeg decoder(tjInitDecompress());
+    if (!decoder)
+    {
+        error = Reason(tjGetErrorStr2(nullptr));
+        return false;
+    }
+    const auto size = static_cast<unsigned long>(data.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(decoder.get(), data.data(), size, &width, &height, &subsampling, &colorspace) !=
+        0)
+    {
+        error = Reason(tjGetErrorStr2(decoder.get()));
+        return false;
+    }
+    // Tables alone, with no frame, read as a picture of no size.
+    if (width <= 0 || height <= 0)
+    {
+        error = Reason("the JPEG file holds no picture");
+        return false;
+    }
+    if (TooManyPixels(width, height, maxPixels, error))
+    {
+        return false;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                     RGBA);
+    // A damaged stream or one of too many progressive scans is refused, not shown half decoded.
+    if (tjDecompress2(decoder.get(), data.data(), size, pixels.data(), width, 0, height, TJPF_RGBA,
+                      TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0)
+    {
+        error = Reason(tjGetErrorStr2(decoder.get()));
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.pixels = std::move(pixels);
     return true;
 }
 } // namespace
@@ -144,51 +189,24 @@ bool DecodeImage(std::span<const std::uint8_t> data, long long maxPixels, Decode
         error = "The image file is too large.";
         return false;
     }
-    // Whatever is not a PNG goes to the JPEG reader (which also takes fill bytes before the start).
-    if (!IsPng(data) && !HuffmanTablesFit(data))
+    bool decoded = false;
+    if (IsPng(data))
     {
-        error = "The image cannot be decoded: a JPEG Huffman table holds more than 256 symbols.";
-        return false;
+        decoded = DecodePng(data, maxPixels, out, error);
     }
-    std::vector<std::uint8_t> cleaned;
-    bool dropped = false;
-    if (IsPng(data) && !PngChunksFit(data, cleaned, dropped))
+    else if (const std::size_t start = JpegStart(data); start < data.size())
     {
-        error = "The image cannot be decoded: a PNG chunk runs past the end of the file.";
-        return false;
+        decoded = DecodeJpeg(data.subspan(start), maxPixels, out, error);
     }
-    if (dropped)
+    else
     {
-        data = cleaned;
+        error = std::string(CANNOT_DECODE) + UNKNOWN_FORMAT;
     }
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(data.data());
-    const int length = static_cast<int>(data.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    // Check the size before any pixel memory is taken.
-    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels))
-    {
-        error = std::string("The image cannot be decoded: ") + stbi_failure_reason();
-        return false;
-    }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > maxPixels)
-    {
-        error = "The image is " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels, more than the limit of " + std::to_string(maxPixels) + ".";
-        return false;
-    }
-    stbi_uc* decoded = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
     if (!decoded)
     {
-        error = std::string("The image cannot be decoded: ") + stbi_failure_reason();
+        out = DecodedImage{};
         return false;
     }
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    out.width = width;
-    out.height = height;
-    out.pixels.assign(decoded, decoded + size);
-    stbi_image_free(decoded);
     error.clear();
     return true;
 }
