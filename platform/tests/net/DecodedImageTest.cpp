@@ -291,6 +291,10 @@ TEST(DecodeImage, DamagedFilesAreRefused)
     ExpectRefused({jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}, "half a JPEG");
     ExpectRefused({png.begin(), png.begin() + static_cast<std::ptrdiff_t>(pngData + 6)},
                   "a PNG cut in its data");
+    // Signature and header, then an empty data chunk whose check is cut short.
+    std::vector<std::uint8_t> emptyData(png.begin(), png.begin() + 33);
+    emptyData.insert(emptyData.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF});
+    ExpectRefused(emptyData, "an empty data chunk cut short");
     std::vector<std::uint8_t> flipped = png;
     flipped[pngData + 4] ^= 0x10;
     ExpectRefused(flipped, "a PNG data byte that fails its check");
