@@ -125,17 +125,7 @@ StageListAdapter* BuildStageMap(Transform& root, float top, float bottom)
     viewport.SetOffsetMin({0.0f, bottom});
     viewport.SetOffsetMax({0.0f, -top});
     // Catches drags anywhere in the map, between the buttons too.
-    const SP::ScrollWindow window = SP::Scroll(*view);
-    Platform::SceneObject* rowTemplate = BuildRowTemplate(view->GetTransform());
-    return view->AddComponentWith<StageListAdapter>(
-        [&](StageListAdapter& a)
-        {
-            a.m_scrollRect = window.scroll;
-            a.m_content = window.content;
-            a.m_viewport = window.viewport;
-            a.m_itemTemplate = rowTemplate;
-            a.m_itemHeight = ROW_HEIGHT;
-        });
+    return SP::List<StageListAdapter>(*view, ROW_HEIGHT, BuildRowTemplate);
 }
 
 // The lobby's bars pack many small buttons: their labels take the small size so that no word

@@ -292,17 +292,7 @@ void BuildInventory(Transform& root, UIInventory& inventory)
         Caption(box, "Coins", {200.0f, 530.0f}, {360.0f, 80.0f}, SB::HEADING, SB::ACCENT);
 
     SceneObject* view = SB::Rect(box, "List", {0.0f, -20.0f}, {840.0f, 900.0f});
-    const ScreenParts::ScrollWindow window = ScreenParts::Scroll(*view);
-    SceneObject* rowTemplate = InventoryRow(view->GetTransform());
-    inventory.m_listAdapter = view->AddComponentWith<ItemInfoListAdapter>(
-        [&](ItemInfoListAdapter& a)
-        {
-            a.m_scrollRect = window.scroll;
-            a.m_content = window.content;
-            a.m_viewport = window.viewport;
-            a.m_itemTemplate = rowTemplate;
-            a.m_itemHeight = INVENTORY_ROW;
-        });
+    inventory.m_listAdapter = ScreenParts::List<ItemInfoListAdapter>(*view, INVENTORY_ROW, InventoryRow);
 
     Platform::UI::Button* video =
         SB::Button(box, "Video", WATCH_VIDEO_ID, {-200.0f, -560.0f}, {320.0f, 120.0f}, SB::CALM);

@@ -1,13 +1,14 @@
 #pragma once
 // Parts the brick game's own screens share, built on ScreenBuilder: a reward widget, an on-off
-// toggle row, a star mark, a counting label, a progress bar and an attention marker. Each returns
-// the component the screen keeps.
+// toggle row, a star mark, a counting label, a progress bar, an attention marker and a scrolled
+// list. Each returns the component the screen keeps.
 
 #include <string_view>
 
 #include "brick/framework/ui/widgets/JumppingIndicator.h"
 #include "brick/framework/ui/widgets/ProgressivePoint.h"
 #include "brick/framework/ui/widgets/ProgressiveSlider.h"
+#include "brick/game/screens/ListView.h"
 #include "brick/game/screens/ScreenBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -63,8 +64,13 @@ public:
                                                      Platform::Vector2 position,
                                                      Platform::Color color = ALERT);
 
-    // A vertically scrolled window over `view`: the view clips its rows and catches drags between
-    // them, its content is anchored to its top.
+    // A vertically scrolled list over `view`: the view clips its rows and catches drags between
+    // them, its content is anchored to its top, and `Adapter` (a ListView) copies the row template
+    // that `makeRow` builds under the view.
+    template <class Adapter, class MakeRow>
+    static Adapter* List(Platform::SceneObject& view, float rowHeight, MakeRow makeRow);
+
+private:
     struct ScrollWindow
     {
         Platform::UI::RectTransform* viewport{nullptr};
@@ -72,8 +78,6 @@ public:
         Platform::UI::ScrollRect* scroll{nullptr};
     };
     static ScrollWindow Scroll(Platform::SceneObject& view);
-
-private:
     static Platform::Transform& Frame(Platform::Transform& parent, std::string_view name,
                                       Platform::Vector2 position, Platform::Vector2 size,
                                       Platform::Color color);
@@ -88,6 +92,22 @@ T* ScreenParts::Reward(Platform::Transform& parent, std::string_view name, Platf
     T* info = frame.GetSceneObject().template AddComponent<T>();
     RewardParts(*info, frame, size);
     return info;
+}
+
+template <class Adapter, class MakeRow>
+Adapter* ScreenParts::List(Platform::SceneObject& view, float rowHeight, MakeRow makeRow)
+{
+    const ScrollWindow window = Scroll(view);
+    Platform::SceneObject* rowTemplate = makeRow(view.GetTransform());
+    return view.AddComponentWith<Adapter>(
+        [&](Adapter& a)
+        {
+            a.m_scrollRect = window.scroll;
+            a.m_content = window.content;
+            a.m_viewport = window.viewport;
+            a.m_itemTemplate = rowTemplate;
+            a.m_itemHeight = rowHeight;
+        });
 }
 
 } // namespace Talvor::Screens
