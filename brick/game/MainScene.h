@@ -37,7 +37,6 @@ public:
     static constexpr const char* TYPE_NAME = "MainScene";
     static constexpr std::string_view SCENE_NAME = "MainScene";
     static constexpr std::string_view FIRST_SUBSCENE = "intro";
-    static constexpr std::string_view REWARD_MESSAGE_UI = "RewardMessage";
     static constexpr float START_FADE_TIME = 1.0f;
 
     // The controller, set when it is created.

@@ -11,6 +11,7 @@
 #include "brick/game/config/Configure.h"
 #include "brick/game/level/LevelManager.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "brick/game/screens/UIResult.h"
 #include "platform/core/Random.h"
 
 namespace Talvor
@@ -188,7 +189,8 @@ void ClassicPlaySubscene::ShowResult(bool isClear)
     Level::ClearSavedLevel();
     if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
     {
-        ui->Open(RESULT_UI, {std::any(Mode), std::any(true), std::any(phase), std::any(m_score)});
+        ui->Open(UIClassicResult::LAYER_NAME,
+                 {std::any(Mode), std::any(true), std::any(phase), std::any(m_score)});
     }
     PlaySubscene::ShowResult(isClear);
 }

@@ -17,7 +17,6 @@ class ClassicPlaySubscene : public PlaySubscene
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.ClassicPlaySubscene";
     static constexpr std::string_view NAME = "ClassicPlay";
-    static constexpr std::string_view RESULT_UI = "ClassicResult";
     static constexpr int LEVEL_PER_GROUP = 10;
 
     ClassicPlaySubscene() = default;

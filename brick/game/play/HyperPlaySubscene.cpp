@@ -7,6 +7,7 @@
 #include "brick/game/ball/Launcher.h"
 #include "brick/game/level/LevelManager.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "brick/game/screens/UIResult.h"
 #include "platform/core/Random.h"
 
 namespace Talvor
@@ -48,7 +49,8 @@ void HyperPlaySubscene::ShowResult(bool isClear)
     PlayerManager::AddCumulativeScore(Mode, score);
     if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
     {
-        ui->Open(RESULT_UI, {std::any(Mode), std::any(true), std::any(RESULT_LEVEL), std::any(m_score)});
+        ui->Open(UIHyperBallResult::LAYER_NAME,
+                 {std::any(Mode), std::any(true), std::any(RESULT_LEVEL), std::any(m_score)});
     }
     PlaySubscene::ShowResult(isClear);
 }

@@ -14,7 +14,6 @@ class HyperPlaySubscene : public PlaySubscene
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.HyperPlaySubscene";
     static constexpr std::string_view NAME = "100BallPlay";
-    static constexpr std::string_view RESULT_UI = "Ball100Result";
 
     HyperPlaySubscene() = default;
     HyperPlaySubscene(const HyperPlaySubscene& other) = default;

@@ -12,9 +12,12 @@
 #include "brick/game/level/LevelManager.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/LobbySubscene.h"
 #include "brick/game/screens/ScreenArgs.h"
 #include "brick/game/screens/UIContinue.h"
+#include "brick/game/screens/UINoti.h"
 #include "brick/game/screens/UIPlay.h"
+#include "brick/game/screens/UIStartPlay.h"
 #include "platform/core/SceneObject.h"
 
 namespace Talvor
@@ -259,11 +262,11 @@ void PlaySubscene::OnLevelMissing()
     SetState(STATE_END);
     if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
     {
-        ui->Open(NOTI_UI, {std::any(std::string(LEVEL_MISSING_ID))});
+        ui->Open(UINoti::LAYER_NAME, {std::any(std::string(LEVEL_MISSING_ID))});
     }
     if (SubsceneManager* subscenes = SubsceneManager::Instance())
     {
-        subscenes->Activate(LOBBY, LOBBY_FADE, {});
+        subscenes->Activate(LobbySubscene::NAME, LOBBY_FADE, {});
     }
 }
 
@@ -280,7 +283,7 @@ void PlaySubscene::OnEnterStart()
     EventMessenger::Broadcast(Message::StartPlay);
     if (Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance())
     {
-        ui->Open(START_PLAY_UI, {});
+        ui->Open(UIStartPlay::LAYER_NAME, {});
     }
     if (m_startSfxClip && Qel::Sound::SoundManager::IsValidInstance())
     {
@@ -336,9 +339,10 @@ void PlaySubscene::OnResultFailed()
         return;
     }
     Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
-    UIContinue* offer = ui ? ui->Open<UIContinue>(CONTINUE_UI, {std::any(m_continueCount), std::any(Mode),
-                                                                std::any(CurrentLevel)})
-                           : nullptr;
+    UIContinue* offer =
+        ui ? ui->Open<UIContinue>(UIContinue::LAYER_NAME,
+                                  {std::any(m_continueCount), std::any(Mode), std::any(CurrentLevel)})
+           : nullptr;
     if (!offer)
     {
         // Without the offer the play ends as if it had been declined.

@@ -49,10 +49,6 @@ public:
     static constexpr std::string_view STATE_START = "start";
     static constexpr std::string_view STATE_PLAY = "play";
     static constexpr std::string_view STATE_END = "end";
-    static constexpr std::string_view START_PLAY_UI = "StartPlay";
-    static constexpr std::string_view CONTINUE_UI = "Continue";
-    static constexpr std::string_view NOTI_UI = "Noti";
-    static constexpr std::string_view LOBBY = "Lobby";
     // The notice shown when a play's level cannot be loaded.
     static constexpr std::string_view LEVEL_MISSING_ID = "level_not_found";
     static constexpr float LOBBY_FADE = 0.5f;

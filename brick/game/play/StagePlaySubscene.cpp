@@ -10,6 +10,7 @@
 #include "brick/game/level/LevelManager.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/UIPlay.h"
+#include "brick/game/screens/UIStageResult.h"
 #include "platform/math/Mathf.h"
 
 namespace Talvor
@@ -74,14 +75,15 @@ void StagePlaySubscene::ShowResult(bool isClear)
         PlayerManager::AddCumulativeScore(Mode, static_cast<std::uint32_t>(std::max(0, m_totalBrickScore)));
         if (ui)
         {
-            ui->Open(SUCCESS_UI, {std::any(Mode), std::any(true), std::any(levelIndex), std::any(m_score),
-                                  std::any(m_rating), std::any(m_ratingProgress)});
+            ui->Open(UIStageResultSuccess::LAYER_NAME,
+                     {std::any(Mode), std::any(true), std::any(levelIndex), std::any(m_score),
+                      std::any(m_rating), std::any(m_ratingProgress)});
         }
         PlayerManager::SetAvailableLevel(CurrentLevel);
     }
     else if (ui)
     {
-        ui->Open(FAILED_UI, {std::any(Mode), std::any(false), std::any(levelIndex)});
+        ui->Open(UIStageResultFailed::LAYER_NAME, {std::any(Mode), std::any(false), std::any(levelIndex)});
     }
     PlayerManager::Save();
 }

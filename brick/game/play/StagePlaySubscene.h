@@ -16,8 +16,6 @@ class StagePlaySubscene : public PlaySubscene
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.StagePlaySubscene";
     static constexpr std::string_view NAME = "StagePlay";
-    static constexpr std::string_view SUCCESS_UI = "StageResultSuccess";
-    static constexpr std::string_view FAILED_UI = "StageResultFailed";
 
     StagePlaySubscene() { m_enableRemove3Line = true; }
     StagePlaySubscene(const StagePlaySubscene& other) = default;

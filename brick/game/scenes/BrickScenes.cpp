@@ -87,7 +87,7 @@ const std::array<BrickScenes::SubsceneEntry, 6> SUBSCENES = {{
      &AddPlay<ClassicPlaySubscene, PlayMode::Classic>},
     {HyperPlaySubscene::NAME.data(), UIPlay::LAYER_NAME.data(), BrickServices::PLAY_MUSIC,
      &AddPlay<HyperPlaySubscene, PlayMode::Ball100>},
-    {"Hangar", UIHangar::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<Subscene>},
+    {UILobby::HANGAR.data(), UIHangar::LAYER_NAME.data(), BrickServices::LOBBY_MUSIC, &Add<Subscene>},
 }};
 
 void MakeCamera()

@@ -5,6 +5,7 @@
 #include "brick/framework/EventMessenger.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/LobbySubscene.h"
 
 namespace Talvor
 {
@@ -30,7 +31,7 @@ void IntroSubscene::OnGameStart()
     }
     if (PlayerManager::GetLastLevel() > 0)
     {
-        manager->Activate(LOBBY, FADE_TIME, {});
+        manager->Activate(LobbySubscene::NAME, FADE_TIME, {});
     }
     else
     {

@@ -15,7 +15,6 @@ class IntroSubscene : public Subscene
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.IntroSubscene";
     static constexpr std::string_view NAME = "intro";
-    static constexpr std::string_view LOBBY = "Lobby";
     static constexpr std::string_view STAGE_PLAY = "StagePlay";
     static constexpr std::string_view STAGE_MODE = "Stage";
     static constexpr float FADE_TIME = 0.5f;

@@ -3,6 +3,7 @@
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/data/ItemTable.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "brick/game/screens/UIShop.h"
 #include "platform/core/Format.h"
 #include "platform/core/SceneObject.h"
 
@@ -69,7 +70,7 @@ bool ItemInstanceInfo::Consume(Mirtle::Ovindo::Tarsk::LevelData::Mode /*mode*/, 
     {
         if (openShop && Qel::UI::UIManager::IsValidInstance())
         {
-            Qel::UI::UIManager::Instance()->Open(SHOP_UI, {});
+            Qel::UI::UIManager::Instance()->Open(UIShop::LAYER_NAME, {});
         }
         return false;
     }

@@ -24,7 +24,6 @@ class ItemInstanceInfo : public ItemInfo, public ItemInstanceInfoValues
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.ItemInstanceInfo";
     static constexpr std::string_view COUNT_FORMAT = "x {0:n0}";
-    static constexpr std::string_view SHOP_UI = "Shop";
 
     ItemInstanceInfo() = default;
     ItemInstanceInfo(const ItemInstanceInfo& other) : ItemInfo(other), ItemInstanceInfoValues(other) {}

@@ -7,6 +7,7 @@
 #include "brick/game/level/Level.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/UIDailyReward.h"
 
 namespace Talvor
 {
@@ -27,7 +28,7 @@ bool LobbySubscene::SeqProcDailyCheck(Qel::Sys::Sequencer& /*sequencer*/,
         return true;
     }
     Qel::UI::UIManager* manager = Qel::UI::UIManager::Instance();
-    Qel::UI::UILayer* daily = manager ? manager->Open(DAILY_LAYER) : nullptr;
+    Qel::UI::UILayer* daily = manager ? manager->Open(UIDailyReward::LAYER_NAME) : nullptr;
     if (!daily)
     {
         return true;

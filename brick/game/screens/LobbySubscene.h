@@ -16,7 +16,6 @@ class LobbySubscene : public Subscene
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.LobbySubscene";
     static constexpr std::string_view NAME = "Lobby";
-    static constexpr std::string_view DAILY_LAYER = "DailyReward";
     static constexpr std::string_view CLASSIC_PLAY = "ClassicPlay";
     static constexpr std::string_view CLASSIC_MODE = "Classic";
     static constexpr float CLASSIC_FADE = 0.5f;

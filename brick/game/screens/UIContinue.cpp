@@ -8,6 +8,7 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/ScreenArgs.h"
+#include "brick/game/screens/UIShop.h"
 #include "platform/core/Format.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -96,7 +97,7 @@ void UIContinue::OnContinue()
     {
         m_paused = true;
         Qel::UI::UILayer* shop = Qel::UI::UIManager::IsValidInstance()
-                                     ? Qel::UI::UIManager::Instance()->Open(SHOP_UI, {})
+                                     ? Qel::UI::UIManager::Instance()->Open(UIShop::LAYER_NAME, {})
                                      : nullptr;
         if (!shop)
         {

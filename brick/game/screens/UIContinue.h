@@ -40,7 +40,6 @@ class UIContinue : public Qel::UI::UILayer, public UIContinueValues
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.UIContinue";
     static constexpr std::string_view LAYER_NAME = "Continue";
-    static constexpr std::string_view SHOP_UI = "Shop";
     static constexpr std::string_view PRICE_FORMAT = "{0:n0}";
     static constexpr std::string_view UNKNOWN_MODE = "unknown";
 

@@ -7,6 +7,8 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/UIShop.h"
+#include "brick/game/screens/WidgetState.h"
+#include "brick/game/services/Advertising.h"
 #include "platform/core/Format.h"
 #include "platform/core/SceneObject.h"
 
@@ -82,22 +84,12 @@ void UIInventory::UpdateRewardAdStatus(bool isReady)
 
 void UIInventory::OnAdvertising()
 {
-    ShowRewardedVideo();
+    Services::ShowRewardedVideo();
 }
 
 void UIInventory::OnShop()
 {
-    Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
-    if (!ui)
-    {
-        return;
-    }
-    if (ui->IsOpen(SHOP_UI))
-    {
-        Close();
-        return;
-    }
-    ui->Open(SHOP_UI, {});
+    Screens::OpenOrReturnTo(*this, UIShop::LAYER_NAME);
 }
 
 } // namespace Talvor

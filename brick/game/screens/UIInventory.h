@@ -54,7 +54,6 @@ class UIInventory : public Qel::UI::UILayer, public UIInventoryValues
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.UIInventory";
     static constexpr std::string_view LAYER_NAME = "Inventory";
-    static constexpr std::string_view SHOP_UI = "Shop";
     static constexpr std::string_view COINS_FORMAT = "{0:n0}";
     static constexpr std::string_view REWARD_FORMAT = "x {0:n0}";
 

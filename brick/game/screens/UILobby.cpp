@@ -10,7 +10,13 @@
 #include "brick/game/config/Configure.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/LobbySubscene.h"
 #include "brick/game/screens/RewardInfo.h"
+#include "brick/game/screens/UIDailyReward.h"
+#include "brick/game/screens/UIInventory.h"
+#include "brick/game/screens/UIRoulette.h"
+#include "brick/game/screens/UISetting.h"
+#include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/WidgetState.h"
 #include "brick/game/services/Advertising.h"
 #include "brick/game/services/Share.h"
@@ -26,7 +32,6 @@ using Screens::SetIndicator;
 namespace
 {
 constexpr std::string_view SCROLL_CALL = "ScrollToAvailableStage";
-constexpr std::string_view LOBBY_SUBSCENE = "Lobby";
 
 void Switch(std::string_view subscene, float fadeTime, const Qel::UI::Arguments& args)
 {
@@ -235,7 +240,7 @@ void UILobby::OnCollection()
 
 void UILobby::OnShop()
 {
-    if (Qel::UI::UILayer* shop = OpenLayer(SHOP_LAYER))
+    if (Qel::UI::UILayer* shop = OpenLayer(UIShop::LAYER_NAME))
     {
         shop->OnClosedCallback = [self = Platform::Handle<UILobby>(this)]
         {
@@ -249,12 +254,12 @@ void UILobby::OnShop()
 
 void UILobby::OnChargeGamePoints()
 {
-    OpenLayer(SHOP_LAYER);
+    OpenLayer(UIShop::LAYER_NAME);
 }
 
 void UILobby::OnInventory()
 {
-    OpenLayer(INVENTORY_LAYER);
+    OpenLayer(UIInventory::LAYER_NAME);
 }
 
 void UILobby::OnMission()
@@ -264,12 +269,12 @@ void UILobby::OnMission()
 
 void UILobby::OnSetting()
 {
-    OpenLayer(SETTING_LAYER);
+    OpenLayer(UISetting::LAYER_NAME);
 }
 
 void UILobby::OnDailyReward()
 {
-    if (Qel::UI::UILayer* daily = OpenLayer(DAILY_LAYER))
+    if (Qel::UI::UILayer* daily = OpenLayer(UIDailyReward::LAYER_NAME))
     {
         daily->OnClosedCallback = [self = Platform::Handle<UILobby>(this)]
         {
@@ -283,7 +288,7 @@ void UILobby::OnDailyReward()
 
 void UILobby::OnRoulette()
 {
-    if (Qel::UI::UILayer* roulette = OpenLayer(ROULETTE_LAYER))
+    if (Qel::UI::UILayer* roulette = OpenLayer(UIRoulette::LAYER_NAME))
     {
         roulette->OnClosedCallback = [self = Platform::Handle<UILobby>(this)]
         {
@@ -325,7 +330,7 @@ void UILobby::OnShare()
 
 void UIHangar::OnLobby()
 {
-    Switch(LOBBY_SUBSCENE, UILobby::HANGAR_FADE, {});
+    Switch(LobbySubscene::NAME, UILobby::HANGAR_FADE, {});
 }
 
 bool UIHangar::Back()

@@ -53,12 +53,7 @@ public:
     static constexpr std::string_view STAGE_MODE = "Stage";
     static constexpr std::string_view CLASSIC_MODE = "Classic";
     static constexpr std::string_view BALL100_MODE = "Ball100";
-    static constexpr std::string_view SHOP_LAYER = "Shop";
-    static constexpr std::string_view INVENTORY_LAYER = "Inventory";
     static constexpr std::string_view MISSIONS_LAYER = "Missions";
-    static constexpr std::string_view SETTING_LAYER = "Setting";
-    static constexpr std::string_view DAILY_LAYER = "DailyReward";
-    static constexpr std::string_view ROULETTE_LAYER = "Roulette";
     // Seconds.
     static constexpr float STAGE_FADE = 0.3f;
     static constexpr float MODE_FADE = 0.5f;

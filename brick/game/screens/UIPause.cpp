@@ -4,7 +4,9 @@
 #include "brick/framework/Options.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/LobbySubscene.h"
 #include "brick/game/screens/ScreenArgs.h"
+#include "brick/game/screens/UIHowToPlay.h"
 #include "platform/core/Time.h"
 
 namespace Talvor
@@ -52,7 +54,7 @@ void UIPause::OnHowToPlay()
 {
     if (Qel::UI::UIManager* manager = Qel::UI::UIManager::Instance())
     {
-        manager->Open(HOW_TO_PLAY_LAYER);
+        manager->Open(UIHowToPlay::LAYER_NAME);
     }
 }
 
@@ -70,7 +72,7 @@ void UIPause::OnHome()
             }
             if (SubsceneManager* subscenes = SubsceneManager::Instance())
             {
-                subscenes->Activate(LOBBY_SUBSCENE, HOME_FADE, {});
+                subscenes->Activate(LobbySubscene::NAME, HOME_FADE, {});
             }
         },
         YES_ID);

@@ -31,8 +31,6 @@ public:
     static constexpr std::string_view TYPE_FULL_NAME = "UIPause";
     static constexpr std::string_view TYPE_NAME = "UIPause";
     static constexpr std::string_view LAYER_NAME = "Pause";
-    static constexpr std::string_view HOW_TO_PLAY_LAYER = "HowToPlay";
-    static constexpr std::string_view LOBBY_SUBSCENE = "Lobby";
     static constexpr float HOME_FADE = 0.5f;
     static constexpr std::string_view CAPTION_ID = "noti";
     static constexpr std::string_view HOME_QUESTION_ID = "move_to_home_guide";

@@ -19,6 +19,9 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/ItemInstanceInfo.h"
 #include "brick/game/screens/ScreenArgs.h"
+#include "brick/game/screens/UINoti.h"
+#include "brick/game/screens/UIPause.h"
+#include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/WidgetState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
@@ -185,7 +188,7 @@ void UIPlay::Listen(bool on)
 bool UIPlay::Back()
 {
     Qel::UI::UIManager* ui = Ui();
-    if (ui && ui->IsOpen(PAUSE_UI))
+    if (ui && ui->IsOpen(UIPause::LAYER_NAME))
     {
         return true;
     }
@@ -204,7 +207,7 @@ void UIPlay::OpenPause()
     if (Qel::UI::UIManager* ui = Ui())
     {
         const BrickPlayBoard* board = m_playBoard.Get();
-        ui->Open(PAUSE_UI, {std::any(board && board->IsPlaying())});
+        ui->Open(UIPause::LAYER_NAME, {std::any(board && board->IsPlaying())});
     }
 }
 
@@ -212,7 +215,7 @@ void UIPlay::OnShop()
 {
     if (Qel::UI::UIManager* ui = Ui())
     {
-        ui->Open(SHOP_UI, {});
+        ui->Open(UIShop::LAYER_NAME, {});
     }
 }
 
@@ -603,7 +606,7 @@ void UIPlay::OnReset()
     {
         if (Qel::UI::UIManager* ui = Ui())
         {
-            ui->Open(NOTI_UI, {std::any(std::string(NOT_ENOUGH_MONEY))});
+            ui->Open(UINoti::LAYER_NAME, {std::any(std::string(NOT_ENOUGH_MONEY))});
         }
         return;
     }

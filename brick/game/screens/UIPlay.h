@@ -95,9 +95,6 @@ public:
 
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.UIPlay";
     static constexpr std::string_view LAYER_NAME = "Play";
-    static constexpr std::string_view PAUSE_UI = "Pause";
-    static constexpr std::string_view SHOP_UI = "Shop";
-    static constexpr std::string_view NOTI_UI = "Noti";
     static constexpr std::string_view NOT_ENOUGH_MONEY = "not_enough_money";
     static constexpr std::string_view COINS_FORMAT = "{0:n0}";
     static constexpr std::string_view STAGE_FORMAT_ID = "stage_formated";

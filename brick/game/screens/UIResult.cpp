@@ -8,8 +8,11 @@
 #include "brick/game/level/LevelData.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/scenes/SubsceneManager.h"
+#include "brick/game/screens/LobbySubscene.h"
 #include "brick/game/screens/RewardInfo.h"
 #include "brick/game/screens/ScreenArgs.h"
+#include "brick/game/screens/UIInventory.h"
+#include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/WidgetState.h"
 #include "brick/game/services/Advertising.h"
 #include "brick/game/services/Share.h"
@@ -237,7 +240,7 @@ void UIResult::OnPostProcess()
     case CloseType::Home:
         if (SubsceneManager* subscenes = SubsceneManager::Instance())
         {
-            subscenes->Activate(LOBBY_SUBSCENE, HOME_FADE, {});
+            subscenes->Activate(LobbySubscene::NAME, HOME_FADE, {});
         }
         break;
     case CloseType::Retry:
@@ -254,12 +257,12 @@ void UIResult::OnAdvertising()
 
 void UIResult::OnShop()
 {
-    OpenRefreshing(SHOP_LAYER);
+    OpenRefreshing(UIShop::LAYER_NAME);
 }
 
 void UIResult::OnInventory()
 {
-    OpenRefreshing(INVENTORY_LAYER);
+    OpenRefreshing(UIInventory::LAYER_NAME);
 }
 
 void UIResult::OpenRefreshing(std::string_view layer)

@@ -51,9 +51,6 @@ public:
     static constexpr std::string_view TYPE_FULL_NAME = "UIResult";
     static constexpr std::string_view STAGE_TEXT_ID = "stage_formated";
     static constexpr std::string_view AMOUNT_FORMAT = "{0:n0}";
-    static constexpr std::string_view SHOP_LAYER = "Shop";
-    static constexpr std::string_view INVENTORY_LAYER = "Inventory";
-    static constexpr std::string_view LOBBY_SUBSCENE = "Lobby";
     static constexpr std::string_view ANALYTICS_EVENT = "Game";
     static constexpr std::string_view ANALYTICS_PARAMETER = "breaker";
     // Seconds.

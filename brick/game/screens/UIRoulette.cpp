@@ -12,6 +12,7 @@
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/Timeline.h"
 #include "brick/game/screens/UIRewardMessage.h"
+#include "brick/game/screens/UIShop.h"
 #include "brick/game/screens/WidgetState.h"
 #include "brick/game/services/Advertising.h"
 #include "platform/core/Format.h"
@@ -223,7 +224,7 @@ void UIRoulette::OnSpin()
     }
     if (IsFreeSpinUsed() && !PlayerManager::ConsumeGamePoint(Configure::Current().m_rouletteCost))
     {
-        Screens::OpenLayer(SHOP_LAYER);
+        Screens::OpenLayer(UIShop::LAYER_NAME);
         return;
     }
     m_isSpin = true;
@@ -295,7 +296,7 @@ void UIRoulette::ResetSpinControl()
 
 void UIRoulette::OnShop()
 {
-    Screens::OpenLayer(SHOP_LAYER);
+    Screens::OpenLayer(UIShop::LAYER_NAME);
 }
 
 void UIRoulette::OnAdvertising()

@@ -73,7 +73,6 @@ public:
     static constexpr std::string_view TYPE_FULL_NAME = "UIRoulette";
     static constexpr std::string_view TYPE_NAME = "UIRoulette";
     static constexpr std::string_view LAYER_NAME = "Roulette";
-    static constexpr std::string_view SHOP_LAYER = "Shop";
     static constexpr std::string_view AMOUNT_FORMAT = "{0:n0}";
     static constexpr float SLOT_ANGLE = 30.0f;
     // Seconds.

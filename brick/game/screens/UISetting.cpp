@@ -5,6 +5,7 @@
 #include "brick/framework/table/TextTable.h"
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/MainScene.h"
+#include "brick/game/screens/UIHowToPlay.h"
 #include "brick/game/services/SocialPlatform.h"
 #include "platform/core/Application.h"
 #include "platform/services/GameServices.h"
@@ -95,7 +96,7 @@ void UISetting::OnHowToPlay()
 {
     if (Qel::UI::UIManager* manager = Qel::UI::UIManager::Instance())
     {
-        manager->Open(HOW_TO_PLAY_LAYER);
+        manager->Open(UIHowToPlay::LAYER_NAME);
     }
     Close();
 }

@@ -36,7 +36,6 @@ public:
     static constexpr std::string_view TYPE_FULL_NAME = "UISetting";
     static constexpr std::string_view TYPE_NAME = "UISetting";
     static constexpr std::string_view LAYER_NAME = "Setting";
-    static constexpr std::string_view HOW_TO_PLAY_LAYER = "HowToPlay";
     static constexpr std::string_view VERSION_ID = "version";
 
     UISetting() = default;

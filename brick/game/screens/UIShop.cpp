@@ -4,20 +4,14 @@
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/config/Configure.h"
 #include "brick/game/profile/PlayerManager.h"
+#include "brick/game/screens/UIInventory.h"
+#include "brick/game/screens/WidgetState.h"
+#include "brick/game/services/Advertising.h"
 #include "platform/core/Format.h"
 #include "platform/core/ResetHook.h"
-#include "shell/AdsAll.h"
 
 namespace Talvor
 {
-
-void ShowRewardedVideo()
-{
-    if (AdsAll* ads = AdsAll::Instance.Get())
-    {
-        ads->ShowVideo();
-    }
-}
 
 void UIShop::OnOpen()
 {
@@ -69,22 +63,12 @@ void UIShop::PrepareRewardAdvertising()
 
 void UIShop::OnAdvertising()
 {
-    ShowRewardedVideo();
+    Services::ShowRewardedVideo();
 }
 
 void UIShop::OnInventory()
 {
-    Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
-    if (!ui)
-    {
-        return;
-    }
-    if (ui->IsOpen(INVENTORY_UI))
-    {
-        Close();
-        return;
-    }
-    ui->Open(INVENTORY_UI, {});
+    Screens::OpenOrReturnTo(*this, UIInventory::LAYER_NAME);
 }
 
 } // namespace Talvor

@@ -28,7 +28,6 @@ class UIShop : public Qel::UI::UILayer, public UIShopValues
 public:
     static constexpr std::string_view TYPE_FULL_NAME = "Talvor.UIShop";
     static constexpr std::string_view LAYER_NAME = "Shop";
-    static constexpr std::string_view INVENTORY_UI = "Inventory";
     static constexpr std::string_view COINS_FORMAT = "{0:n0}";
     static constexpr std::string_view REWARD_FORMAT = "x {0:n0}";
 
@@ -55,8 +54,5 @@ private:
     static inline bool s_isOpen{false};
     bool m_open{false};
 };
-
-// Shows a rewarded video through the shell's facade, when it is there.
-void ShowRewardedVideo();
 
 } // namespace Talvor

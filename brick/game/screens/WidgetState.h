@@ -57,6 +57,23 @@ inline Qel::UI::UILayer* OpenLayer(std::string_view name)
     return Qel::UI::UIManager::IsValidInstance() ? Qel::UI::UIManager::Instance()->Open(name) : nullptr;
 }
 
+// Moving between two layers that open each other: back to `other` when it lies open under `from`,
+// otherwise `other` opens over it.
+inline void OpenOrReturnTo(Qel::UI::UILayer& from, std::string_view other)
+{
+    Qel::UI::UIManager* ui = Qel::UI::UIManager::Instance();
+    if (!ui)
+    {
+        return;
+    }
+    if (ui->IsOpen(other))
+    {
+        from.Close();
+        return;
+    }
+    ui->Open(other, {});
+}
+
 inline void PlayUISound(const std::shared_ptr<const Platform::AudioClip>& clip)
 {
     if (clip && Qel::Sound::SoundManager::IsValidInstance())

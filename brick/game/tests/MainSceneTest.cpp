@@ -8,6 +8,7 @@
 #include "brick/framework/ui/UIManager.h"
 #include "brick/game/profile/PlayerManager.h"
 #include "brick/game/screens/UIIntro.h"
+#include "brick/game/screens/UIRewardMessage.h"
 #include "brick/game/tests/ProfileTestSupport.h"
 #include "brick/game/tests/SceneTestSupport.h"
 #include "platform/core/Application.h"
@@ -141,7 +142,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(EnterBrickGame());
-        RegisterLayer(MainScene::REWARD_MESSAGE_UI, {});
+        RegisterLayer(Talvor::UIRewardMessage::LAYER_NAME, {});
         StepFrames(1);
     }
 
@@ -164,8 +165,8 @@ TEST_F(RewardedVideo, GrantsSavesAnnouncesTwiceAndShowsTheReward)
     EXPECT_EQ(Talvor::Player::Decode(Platform::Prefs::GetString(PlayerManager::FILE_NAME))->m_gamePoints,
               600);
     EXPECT_EQ(updates, 2);
-    ASSERT_TRUE(Ui().IsOpen(MainScene::REWARD_MESSAGE_UI));
-    const auto& args = Ui().Find(MainScene::REWARD_MESSAGE_UI)->GetArguments();
+    ASSERT_TRUE(Ui().IsOpen(Talvor::UIRewardMessage::LAYER_NAME));
+    const auto& args = Ui().Find(Talvor::UIRewardMessage::LAYER_NAME)->GetArguments();
     ASSERT_EQ(args.size(), 1u);
     EXPECT_EQ(std::any_cast<Reward>(args[0]), Reward(RewardType::GamePoint, "", 100));
     StepSeconds(1.0f);
@@ -181,7 +182,7 @@ TEST_F(RewardedVideo, AnUnknownItemIsReportedAndThePopUpStillOpens)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Invalid item reference - id: item_none"));
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(PlayerManager::GamePoints(), 500);
-    EXPECT_TRUE(Ui().IsOpen(MainScene::REWARD_MESSAGE_UI));
+    EXPECT_TRUE(Ui().IsOpen(Talvor::UIRewardMessage::LAYER_NAME));
     EXPECT_EQ(callbacks, 0);
 }
 
