@@ -44,6 +44,8 @@ constexpr Platform::Color MARK{0.80f, 0.82f, 0.90f, 1.0f};
 constexpr Platform::Color STAR{1.0f, 0.86f, 0.25f, 1.0f};
 constexpr Platform::Color WARNING{0.85f, 0.12f, 0.16f, 0.45f};
 constexpr Platform::Color ITEM{0.22f, 0.30f, 0.50f, 1.0f};
+// An item's description, light enough to read on its row.
+constexpr Platform::Color ITEM_TEXT{0.72f, 0.76f, 0.88f, 1.0f};
 constexpr Platform::Color HINT{0.98f, 0.62f, 0.16f, 1.0f};
 
 constexpr const char* PAUSE_ID = "pause";
@@ -266,7 +268,7 @@ SceneObject* InventoryRow(Transform& parent)
     Platform::UI::Image* icon = SB::Panel(t, "Icon", {-340.0f, 0.0f}, {110.0f, 110.0f}, SB::MUTED);
     icon->SetRaycastTarget(false);
     Platform::UI::Text* name = Caption(t, "Name", {-40.0f, 35.0f}, {480.0f, 60.0f}, SB::BODY);
-    Platform::UI::Text* desc = Caption(t, "Desc", {-40.0f, -35.0f}, {480.0f, 70.0f}, SB::SMALL, SB::MUTED);
+    Platform::UI::Text* desc = Caption(t, "Desc", {-40.0f, -35.0f}, {480.0f, 70.0f}, SB::SMALL, ITEM_TEXT);
     Platform::UI::Text* price = Caption(t, "Price", {320.0f, 0.0f}, {160.0f, 60.0f}, SB::BODY, SB::ACCENT);
     Platform::UI::Text* count = Caption(t, "Count", {320.0f, 0.0f}, {160.0f, 60.0f}, SB::BODY);
     row->AddComponentWith<ItemInstanceInfo>(
@@ -285,7 +287,8 @@ SceneObject* InventoryRow(Transform& parent)
 void BuildInventory(Transform& root, UIInventory& inventory)
 {
     inventory.m_closeByBackkey = true;
-    Transform& box = SB::Panel(root, "Box", {0.0f, 0.0f}, {900.0f, 1400.0f}, SB::PANEL)->GetTransform();
+    // Tall enough for the reward caption under the video button to stay clear of Close.
+    Transform& box = SB::Panel(root, "Box", {0.0f, 0.0f}, {900.0f, 1520.0f}, SB::PANEL)->GetTransform();
     SB::LocalizedLabel(box, "Caption", INVENTORY_ID, SB::HEADING, {0.0f, 630.0f}, {840.0f, 100.0f});
     SB::LocalizedLabel(box, "CoinsName", COINS_ID, SB::BODY, {-200.0f, 530.0f}, {360.0f, 80.0f});
     inventory.m_gamePointsText =
@@ -295,15 +298,15 @@ void BuildInventory(Transform& root, UIInventory& inventory)
     inventory.m_listAdapter = ScreenParts::List<ItemInfoListAdapter>(*view, INVENTORY_ROW, InventoryRow);
 
     Platform::UI::Button* video =
-        SB::Button(box, "Video", WATCH_VIDEO_ID, {-200.0f, -560.0f}, {320.0f, 120.0f}, SB::CALM);
+        SB::Button(box, "Video", WATCH_VIDEO_ID, {-220.0f, -540.0f}, {400.0f, 120.0f}, SB::CALM);
     video->onClick.AddPersistent(&inventory, &UIInventory::OnAdvertising);
     inventory.m_advertisingButton = video;
     inventory.m_adRewardText =
-        Caption(video->GetTransform(), "Reward", {0.0f, -85.0f}, {320.0f, 50.0f}, SB::SMALL, SB::ACCENT);
+        Caption(video->GetTransform(), "Reward", {0.0f, -80.0f}, {400.0f, 50.0f}, SB::SMALL, SB::ACCENT);
     inventory.m_adIndicator = &inventory.m_adRewardText->GetSceneObject();
-    SB::Button(box, "Shop", SHOP_ID, {200.0f, -560.0f}, {320.0f, 120.0f}, SB::ACCENT)
+    SB::Button(box, "Shop", SHOP_ID, {220.0f, -540.0f}, {400.0f, 120.0f}, SB::ACCENT)
         ->onClick.AddPersistent(&inventory, &UIInventory::OnShop);
-    SB::Button(box, "Close", CLOSE_ID, {0.0f, -680.0f}, {320.0f, 100.0f}, SB::MUTED)
+    SB::Button(box, "Close", CLOSE_ID, {0.0f, -705.0f}, {320.0f, 100.0f}, SB::MUTED)
         ->onClick.AddPersistent<UILayer>(&inventory, &UILayer::Close);
 }
 } // namespace
